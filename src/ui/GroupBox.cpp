@@ -1,0 +1,10 @@
+#include "ui/GroupBox.h"
+
+namespace zelva::ui {
+
+GroupBox::GroupBox(Control* parent, std::string name, std::string caption)
+    : Control(ControlKind::GroupBox, parent, std::move(name)) {
+    setText(caption);
+}
+
+}  // namespace zelva::ui
