@@ -50,10 +50,9 @@ public:
     virtual void minimizeAll() = 0;
     virtual void pressWindowsD() = 0;
 
-    // A left-button press and release at the pointer's position, or at the
-    // top-left corner of the primary screen.
+    // A synthetic left-button press and release where the pointer is, without
+    // moving it: input of our own lets the program take the foreground again.
     virtual void clickAtPointer() = 0;
-    virtual void clickAtScreenOrigin() = 0;
 
     // Blocks the calling thread.
     virtual void sleep(unsigned milliseconds) = 0;
