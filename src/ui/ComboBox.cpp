@@ -1,8 +1,12 @@
 #include "ui/ComboBox.h"
 
-#include "ui/Utf8.h"
+#include "core/Utf8.h"
 
 namespace zelva::ui {
+
+using core::decodeUtf8;
+using core::encodeUtf8;
+using core::utf8Length;
 
 ComboBox::ComboBox(Control* parent, std::string name) : Control(ControlKind::ComboBox, parent, std::move(name)) {}
 

@@ -1,8 +1,12 @@
 #include "ui/Edit.h"
 
-#include "ui/Utf8.h"
+#include "core/Utf8.h"
 
 namespace zelva::ui {
+
+using core::decodeUtf8;
+using core::encodeUtf8;
+using core::utf8Length;
 
 std::string upperCaseAsciiLetters(const std::string& text) {
     std::string result = text;

@@ -1,6 +1,6 @@
-#include "ui/Utf8.h"
+#include "core/Utf8.h"
 
-namespace zelva::ui {
+namespace zelva::core {
 
 std::vector<unsigned> decodeUtf8(const std::string& text) {
     std::vector<unsigned> result;
@@ -47,4 +47,4 @@ std::size_t utf8Length(const std::string& text) {
     return count;
 }
 
-}  // namespace zelva::ui
+}  // namespace zelva::core
