@@ -116,7 +116,8 @@ void FakeDesktop::removeWindow(platform::WindowId id) {
 }
 
 FakeDesktop::Window* FakeDesktop::window(platform::WindowId id) {
-    const auto found = std::find_if(windows_.begin(), windows_.end(), [id](const Window& each) { return each.id == id; });
+    const auto found =
+        std::find_if(windows_.begin(), windows_.end(), [id](const Window& each) { return each.id == id; });
     return found == windows_.end() ? nullptr : &*found;
 }
 

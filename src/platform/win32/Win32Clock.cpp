@@ -7,7 +7,7 @@ namespace zelva::platform::win32 {
 LocalDateTime Win32Clock::now() {
     SYSTEMTIME local{};
     GetLocalTime(&local);
-    return LocalDateTime{local.wYear, local.wMonth,  local.wDay,         local.wHour,
+    return LocalDateTime{local.wYear,   local.wMonth,  local.wDay,         local.wHour,
                          local.wMinute, local.wSecond, local.wMilliseconds};
 }
 

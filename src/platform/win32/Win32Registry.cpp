@@ -74,16 +74,16 @@ void Win32Registry::writeString(const std::string& key, const std::string& name,
     LSTATUS status = ERROR_SUCCESS;
     const UniqueHKey handle = createKeyFor(key, KEY_SET_VALUE, status);
     if (status != ERROR_SUCCESS) {
-        throw RegistryError("Failed to set data for '" + name + "': " +
-                            systemMessage(static_cast<unsigned long>(status)));
+        throw RegistryError("Failed to set data for '" + name +
+                            "': " + systemMessage(static_cast<unsigned long>(status)));
     }
     const std::wstring wideValue = toWide(value);
     const auto bytes = static_cast<DWORD>((wideValue.size() + 1) * sizeof(wchar_t));
     status = RegSetValueExW(handle.get(), toWide(name).c_str(), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(wideValue.c_str()), bytes);
     if (status != ERROR_SUCCESS) {
-        throw RegistryError("Failed to set data for '" + name + "': " +
-                            systemMessage(static_cast<unsigned long>(status)));
+        throw RegistryError("Failed to set data for '" + name +
+                            "': " + systemMessage(static_cast<unsigned long>(status)));
     }
 }
 
