@@ -10,6 +10,9 @@
 namespace zelva::ui {
 
 struct MenuItem {
+    MenuItem(std::string itemCaption, std::function<void()> handler = {})
+        : caption(std::move(itemCaption)), onClick(std::move(handler)) {}
+
     std::string caption;  // '&' marks the access key; "-" is a separator
     bool enabled = true;
     bool visible = true;
