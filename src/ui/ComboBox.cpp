@@ -30,7 +30,10 @@ void ComboBox::choose(const std::string& item) {
 }
 
 void ComboBox::type(const std::string& utf8) {
-    setText("");
+    if (!text().empty()) {
+        setText("");
+        fire(onChange);
+    }
     for (unsigned character : decodeUtf8(utf8)) {
         character = handleKeyPress(character);
         if (character == 0 || character < 32) {

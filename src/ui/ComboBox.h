@@ -17,7 +17,7 @@ public:
     unsigned handleKeyPress(unsigned character);
     // The user picked a list item: the text becomes it and onChange runs.
     void choose(const std::string& item);
-    // Headless driving: replaces the text by typing `utf8` after clearing it.
+    // Headless driving: the user clears the text, then types `utf8`.
     void type(const std::string& utf8);
     void pressEnter();
 
