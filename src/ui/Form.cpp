@@ -55,6 +55,10 @@ void Form::setLayered(int alpha, Color colorKey) {
     notify(Property::Options);
 }
 
+void Form::createWindow() {
+    Backend::current().realize(*this);
+}
+
 void Form::setVisible(bool visible) {
     if (visible == this->visible()) {
         return;

@@ -42,6 +42,9 @@ public:
     Color colorKey() const { return colorKey_; }
     void setLayered(int alpha, Color colorKey);
 
+    // Creates the window without showing it, so that it can be found by its title.
+    void createWindow();
+
     void setVisible(bool visible) override;
     void show() { setVisible(true); }
     void hide() { setVisible(false); }

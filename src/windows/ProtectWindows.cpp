@@ -336,6 +336,8 @@ std::string TForm1::clockPanelText() {
 }
 
 void TForm1::FormCreate() {
+    // The window exists, hidden, from the start: a second copy finds it by title.
+    createWindow();
     clockChanged = 0;
     instanceMarker_ = platform_.session.createInstanceMarker(kInstanceMarkerName);
     adminLoggedIn = 0;
