@@ -20,7 +20,7 @@ std::string hex(const std::string& bytes) {
 }
 
 TEST(PosixCrypto, Pbkdf2MatchesThePublishedVectors) {
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     for (const auto& vector : testing::kPbkdf2Vectors) {
         SCOPED_TRACE(std::string(vector.password) + " / " + std::to_string(vector.iterations));
         EXPECT_EQ(hex(crypto.pbkdf2Sha256(std::string(vector.password), std::string(vector.salt), vector.iterations,
@@ -30,7 +30,7 @@ TEST(PosixCrypto, Pbkdf2MatchesThePublishedVectors) {
 }
 
 TEST(PosixCrypto, RandomBytesHaveTheLengthAskedForAndDiffer) {
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     std::set<std::string> seen;
     for (int i = 0; i < 20; ++i) {
         const std::string bytes = crypto.randomBytes(16);
@@ -42,7 +42,7 @@ TEST(PosixCrypto, RandomBytesHaveTheLengthAskedForAndDiffer) {
 }
 
 TEST(PosixCrypto, ZeroIterationsIsRefused) {
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     EXPECT_THROW(crypto.pbkdf2Sha256("a", "b", 0, 32), std::runtime_error);
 }
 

@@ -27,14 +27,14 @@ TEST(PasswordHash, ReadsAndWritesTheKnownForm) {
     EXPECT_EQ(parsed->hash.size(), kPasswordHashBytes);
     EXPECT_EQ(formatProtectedPassword(*parsed), kKnownValue);
 
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     EXPECT_TRUE(verifyPassword(crypto, *parsed, "SENHA"));
     EXPECT_FALSE(verifyPassword(crypto, *parsed, "SENHB"));
     EXPECT_FALSE(verifyPassword(crypto, *parsed, "senha"));
 }
 
 TEST(PasswordHash, ANewValueIsPrintableNamesItselfAndVerifies) {
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     const ProtectedPassword value = protectPassword(crypto, "SENHA", 1234);
     EXPECT_EQ(value.salt.size(), kPasswordSaltBytes);
     const std::string text = formatProtectedPassword(value);

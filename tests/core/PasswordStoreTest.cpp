@@ -44,7 +44,7 @@ protected:
     static std::string fileEntry(const std::string& stored) { return windows1252ToUtf8(passwordFileBytes(stored)); }
 
     fakes::FakeRegistry registry;
-    platform::PosixCrypto crypto;
+    platform::posix::PosixCrypto crypto;
     PasswordStore store{registry, crypto, 1000};
 };
 

@@ -12,7 +12,7 @@
 #include "core/UsageFile.h"
 #include "platform/posix/PosixFiles.h"
 
-namespace zelva::platform {
+namespace zelva::platform::posix {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ TEST_F(PosixFilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporary) {
 }
 
 }  // namespace
-}  // namespace zelva::platform
+}  // namespace zelva::platform::posix

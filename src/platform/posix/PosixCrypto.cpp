@@ -6,7 +6,7 @@
 #include <climits>
 #include <stdexcept>
 
-namespace zelva::platform {
+namespace zelva::platform::posix {
 
 std::string PosixCrypto::randomBytes(std::size_t count) {
     std::string bytes(count, '\0');
@@ -31,4 +31,4 @@ std::string PosixCrypto::pbkdf2Sha256(const std::string& password, const std::st
     return key;
 }
 
-}  // namespace zelva::platform
+}  // namespace zelva::platform::posix

@@ -2,7 +2,7 @@
 
 #include "platform/Crypto.h"
 
-namespace zelva::platform {
+namespace zelva::platform::posix {
 
 // Crypto through OpenSSL's libcrypto.
 class PosixCrypto : public Crypto {
@@ -12,4 +12,4 @@ public:
                              std::size_t length) override;
 };
 
-}  // namespace zelva::platform
+}  // namespace zelva::platform::posix

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace zelva::platform {
+namespace zelva::platform::posix {
 namespace {
 
 std::string nativePath(const std::string& path) {
@@ -170,4 +170,4 @@ bool PosixFiles::driveReady(const std::string& root) {
     return directoryExists(root);
 }
 
-}  // namespace zelva::platform
+}  // namespace zelva::platform::posix

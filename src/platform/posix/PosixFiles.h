@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 
-namespace zelva::platform {
+namespace zelva::platform::posix {
 
 // Files on the native file system. Windows paths are taken as they come with
 // every backslash read as "/", so "C:\Zelva\Dados" is the relative folder
@@ -18,4 +18,4 @@ public:
     bool driveReady(const std::string& root) override;
 };
 
-}  // namespace zelva::platform
+}  // namespace zelva::platform::posix
