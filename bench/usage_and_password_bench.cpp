@@ -29,16 +29,16 @@ std::string dayFileBytes(const core::CalendarDate& day) {
     core::UsageFile usage(memory, "C:\\D");
     for (int i = 0; i < kRecordsPerDay; ++i) {
         const int minutes = 15 + i;
-        usage.appendUsageRecord(day, core::UsageRecord{core::formatDate(day), "08:00:00", "08:30:00",
-                                                       std::to_string(minutes),
-                                                       core::formatMoney(core::activationPrice(2.5, minutes))});
+        usage.appendUsageRecord(
+            day, core::UsageRecord{core::formatDate(day), "08:00:00", "08:30:00", std::to_string(minutes),
+                                   core::formatMoney(core::activationPrice(2.5, minutes))});
     }
     return *memory.content(usage.usageFilePath(day));
 }
 
 // A year of daily files in a temporary folder, removed at the end.
 class YearOnDisk {
-public:
+  public:
     YearOnDisk() : folder_(std::filesystem::temp_directory_path() / ("zelva-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         for (int d = 0; d < kDays; ++d) {
@@ -49,7 +49,7 @@ public:
     ~YearOnDisk() { std::filesystem::remove_all(folder_); }
     std::string folder() const { return folder_.string(); }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

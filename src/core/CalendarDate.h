@@ -25,7 +25,7 @@ CalendarDate addDays(const CalendarDate& date, long long days);
 
 // Dates and times always take the Brazilian forms, whatever the machine's regional
 // settings, so that what one run writes the next one reads.
-std::string formatDate(const CalendarDate& date);                  // DD/MM/YYYY
+std::string formatDate(const CalendarDate& date);                    // DD/MM/YYYY
 std::string formatTimeOfDay(const platform::LocalDateTime& moment);  // HH:MM:SS, 24-hour
 
 }  // namespace zelva::core

@@ -10,16 +10,14 @@ namespace {
 // One character per position, as the address field holds it (Windows-1252), so
 // that "ç" is one character like "c".
 class Characters {
-public:
+  public:
     explicit Characters(const std::string& utf8) : bytes_(utf8ToWindows1252(utf8)) {}
 
     // The character at 0-based `k`; 0 (no character) outside the text.
-    char at(long long k) const {
-        return k >= 0 && k < size() ? bytes_[static_cast<std::size_t>(k)] : '\0';
-    }
+    char at(long long k) const { return k >= 0 && k < size() ? bytes_[static_cast<std::size_t>(k)] : '\0'; }
     long long size() const { return static_cast<long long>(bytes_.size()); }
 
-private:
+  private:
     std::string bytes_;
 };
 
@@ -42,7 +40,8 @@ constexpr std::string_view kNoDot = "Não existe ponto(s) digitado(s).";
 constexpr std::string_view kDotAtEnd = "Ponto encontrado no final do e-mail.";
 constexpr std::string_view kNothingAfterLastDot = "Ausência de caractere(s) após o último ponto.";
 constexpr std::string_view kTooManyDotsRight = "Excesso de ponto(s) a direita do @. Encontrado(s): ";
-constexpr std::string_view kDotsMisplaced = "Ponto(s) disposto(s) de forma errada após o @.\nEncontrado(s) a esquerda do @: ";
+constexpr std::string_view kDotsMisplaced =
+    "Ponto(s) disposto(s) de forma errada após o @.\nEncontrado(s) a esquerda do @: ";
 constexpr std::string_view kFoundRight = "Encontrado(s) a direita do @: ";
 constexpr std::string_view kBadBeforeDot = "Caractere(s) inválido(s) antes do ponto.";
 constexpr std::string_view kBadAfterDot = "Caractere(s) inválido(s) depois do ponto.";

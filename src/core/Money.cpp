@@ -49,8 +49,8 @@ std::string formatMoney(double value) {
         return "0";  // also for -0
     }
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
     return withRegionalForm(std::string_view(buffer.data(), result.ptr - buffer.data()));
 }
 

@@ -38,7 +38,7 @@ std::string passwordFileBytes(const std::string& storedValue);
 // is in force at the next check. All texts in and out are UTF-8; the bytes that
 // are hashed or scrambled are their Windows-1252 form.
 class PasswordStore {
-public:
+  public:
     static constexpr std::string_view kKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
     static constexpr std::string_view kAdministratorValue = "Proini";
     static constexpr std::string_view kEmployeeValue = "Proini2";
@@ -65,7 +65,7 @@ public:
     // flag: it selects file mode and is cleared here.
     EntryCheck checkEntry(const std::string& entry, bool& passwordFromFile) const;
 
-private:
+  private:
     void storePassword(std::string_view valueName, const std::string& text);
     std::string readValue(std::string_view valueName) const;
 

@@ -25,8 +25,8 @@ double activationPrice(double hourlyValue, int minutes);
 double roundToCents(double x);
 
 struct AccountingOptions {
-    bool doNotCountActivations = false;      // iniciarcheckbox3
-    bool skipTenMinutesOrLess = false;       // valorcheckbox1
+    bool doNotCountActivations = false;  // iniciarcheckbox3
+    bool skipTenMinutesOrLess = false;   // valorcheckbox1
 };
 
 // Whether an ending activation of `countedMinutes` gets a usage record.

@@ -68,8 +68,7 @@ UsageLine interpretUsageLine(std::string_view storedLine) {
         return {};
     }
     if (storedLine.front() == kFieldMark) {
-        const std::string clearBytes =
-            PasswordCipher::scramble(storedLine.substr(1), PasswordCipher::recordKey);
+        const std::string clearBytes = PasswordCipher::scramble(storedLine.substr(1), PasswordCipher::recordKey);
         return {UsageLineKind::Field, windows1252ToUtf8(trimmed(clearBytes))};
     }
     return {UsageLineKind::RecordStart, clearText(storedLine)};

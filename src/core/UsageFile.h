@@ -60,7 +60,7 @@ std::vector<UsageRecord> usageRecordsFromLines(const std::vector<std::string>& s
 // The daily usage files: one per day, five lines per record, each field scrambled
 // with the record key, the lines after the date opened by a clear tab.
 class UsageFile {
-public:
+  public:
     UsageFile(platform::Files& files, std::string dataFolder);
 
     std::string usageFilePath(const CalendarDate& day) const;
@@ -76,7 +76,7 @@ public:
     // ends were swapped.
     UsageLines readUsageLines(const CalendarDate& first, const CalendarDate& last) const;
 
-private:
+  private:
     platform::Files& files_;
     std::string dataFolder_;
 };

@@ -51,8 +51,9 @@ TEST(EmailValidator, TheLastFailingRuleNamesTheFault) {
         {"@xx.xxx", "Caractere(s) inválido(s) antes do símbolo @."},
         {".x@xx.xxxx", kMisplacedDots + "1\nEncontrado(s) a direita do @: 1."},
         // An at sign at the very end: nothing after it.
-        {"xx.xx@", "Ponto(s) disposto(s) de forma errada após o @.\nEncontrado(s) a esquerda do @: 1\n"
-                   "Encontrado(s) a direita do @: 0."},
+        {"xx.xx@",
+         "Ponto(s) disposto(s) de forma errada após o @.\nEncontrado(s) a esquerda do @: 1\n"
+         "Encontrado(s) a direita do @: 0."},
     };
     for (const auto& c : cases) {
         const EmailVerdict verdict = validateEmailAddress(c.text);

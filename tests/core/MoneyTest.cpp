@@ -11,9 +11,8 @@ TEST(Money, FormatsInTheShortestFormWithADecimalComma) {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, "0"},    {-0.0, "0"},       {3.0, "3"},         {0.75, "0,75"},      {1.5, "1,5"},
-        {0.12, "0,12"}, {12.5, "12,5"},  {1234.56, "1234,56"}, {0.1 + 0.2, "0,3"}, {-2.25, "-2,25"},
-        {1e20, "1E20"}, {1.5e-7, "1,5E-7"},
+        {0.0, "0"},     {-0.0, "0"},          {3.0, "3"},         {0.75, "0,75"},   {1.5, "1,5"},   {0.12, "0,12"},
+        {12.5, "12,5"}, {1234.56, "1234,56"}, {0.1 + 0.2, "0,3"}, {-2.25, "-2,25"}, {1e20, "1E20"}, {1.5e-7, "1,5E-7"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatMoney(c.value), c.text) << c.value;
@@ -31,8 +30,8 @@ TEST(Money, ParsesTheRegionalForms) {
         const char* text;
         double value;
     } cases[] = {
-        {"1", 1.0}, {"2,50", 2.5}, {" 2,5 ", 2.5}, {"-1,25", -1.25}, {"+3", 3.0},
-        {",5", 0.5}, {"5,", 5.0},  {"1,5E2", 150.0}, {"1e-2", 0.01},
+        {"1", 1.0},  {"2,50", 2.5}, {" 2,5 ", 2.5},   {"-1,25", -1.25}, {"+3", 3.0},
+        {",5", 0.5}, {"5,", 5.0},   {"1,5E2", 150.0}, {"1e-2", 0.01},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseMoney(c.text), c.value) << c.text;
@@ -40,8 +39,8 @@ TEST(Money, ParsesTheRegionalForms) {
 }
 
 TEST(Money, RefusesTextThatIsNotAnAmount) {
-    for (const char* text : {"", " ", "abc", "1.5", "1,5,0", "1 000", "R$ 2", "2,5x", "-", ",", "1E", "1E+",
-                             "inf", "nan", "1e999", "0x10"}) {
+    for (const char* text : {"", " ", "abc", "1.5", "1,5,0", "1 000", "R$ 2", "2,5x", "-", ",", "1E", "1E+", "inf",
+                             "nan", "1e999", "0x10"}) {
         EXPECT_THROW(parseMoney(text), platform::ConversionError) << text;
     }
 }

@@ -71,8 +71,8 @@ TEST(PasswordCipher, PasswordKeyNeverBreaksAPrintableValueIntoLines) {
     // The protected form is printable ASCII; the file made from it must read back
     // as one line.
     for (int c = 0x20; c < 0x7F; ++c) {
-        const char scrambled = PasswordCipher::scramble(std::string(1, static_cast<char>(c)),
-                                                        PasswordCipher::passwordKey)[0];
+        const char scrambled =
+            PasswordCipher::scramble(std::string(1, static_cast<char>(c)), PasswordCipher::passwordKey)[0];
         EXPECT_NE(scrambled, '\r') << c;
         EXPECT_NE(scrambled, '\n') << c;
         EXPECT_NE(scrambled, '\0') << c;

@@ -52,12 +52,12 @@ TEST(PasswordHash, AnythingNotExactlyInTheFormIsAPlainPassword) {
         "",
         "SENHA",
         "$PBKDF2-SHA256$1000$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",  // upper-cased
-        "$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw",                                             // no hash
+        "$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw",                                              // no hash
         "$pbkdf2-sha256$$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",      // no count
         "$pbkdf2-sha256$0$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",
         "$pbkdf2-sha256$01000$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",
         "$pbkdf2-sha256$99999999999$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",
-        "$pbkdf2-sha256$1000$$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",  // empty salt
+        "$pbkdf2-sha256$1000$$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",                        // empty salt
         "$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcm",   // hash cut
         "$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0OD+$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg",  // "+" not ours
         "$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw$i7J8qLNjmxTgnzkMuMHgA2i/Cj7QSWwCZ/YZtUzIcmg$",

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "core/PasswordStore.h"
 #include "core/Windows1252.h"
 #include "fakes/FakeRegistry.h"
@@ -12,7 +11,7 @@ namespace {
 const std::string kKey(PasswordStore::kKey);
 
 class PasswordStoreTest : public ::testing::Test {
-protected:
+  protected:
     PasswordStoreTest() { registry.createKey(kKey); }
 
     // How a stored value gets into the registry: through the store (protected),

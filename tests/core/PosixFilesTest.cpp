@@ -18,10 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class PosixFilesTest : public ::testing::Test {
-protected:
+  protected:
     PosixFilesTest() {
         root = fs::temp_directory_path() / ("zelva-files-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -86,7 +86,7 @@ TEST_F(PosixFilesTest, ErrorsNameTheFile) {
 
 // Lets a test make every write past `bytes` fail, as a full disk does.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -99,7 +99,7 @@ public:
         std::signal(SIGXFSZ, previousHandler_);
     }
 
-private:
+  private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };

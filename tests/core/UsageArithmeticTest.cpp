@@ -44,15 +44,11 @@ TEST(UsageArithmetic, PricesRoundToTheEvenCentAfterDroppingTheFourthDecimal) {
         int minutes;
         const char* price;
     } cases[] = {
-        {1.0, 45, "0,75"},
-        {2.5, 10, "0,42"},   // 0.41666...
-        {1.5, 5, "0,12"},    // 0.125 exactly: half to even
-        {4.5, 5, "0,38"},    // 0.375 exactly: half to even
-        {1.0, 0, "0"},
-        {3.0, 60, "3"},
-        {1.0, 90, "1,5"},
-        {2.0, 1, "0,03"},    // 0.0333...
-        {1.0, 65, "1,08"},   // 1.08333...
+        {1.0, 45, "0,75"},  {2.5, 10, "0,42"},                                      // 0.41666...
+        {1.5, 5, "0,12"},                                                           // 0.125 exactly: half to even
+        {4.5, 5, "0,38"},                                                           // 0.375 exactly: half to even
+        {1.0, 0, "0"},      {3.0, 60, "3"},    {1.0, 90, "1,5"}, {2.0, 1, "0,03"},  // 0.0333...
+        {1.0, 65, "1,08"},                                                          // 1.08333...
         {12.0, 600, "120"},
     };
     for (const auto& c : cases) {
@@ -66,10 +62,11 @@ TEST(UsageArithmetic, RoundToCents) {
         double x;
         double cents;
     } cases[] = {
-        {0.125, 0.12}, {0.375, 0.38}, {0.41666666666666663, 0.42}, {0.75, 0.75},
-        {0.1249999, 0.12},  // the fourth decimal is dropped first
-        {0.1259, 0.12},     // 125 thousandths after the cut, a half: to the even cent
-        {0.135, 0.14},      {0.145, 0.14}, {0.0, 0.0}, {-0.125, -0.12}, {-0.135, -0.14},
+        {0.125, 0.12},   {0.375, 0.38},     {0.41666666666666663, 0.42},
+        {0.75, 0.75},    {0.1249999, 0.12},  // the fourth decimal is dropped first
+        {0.1259, 0.12},                      // 125 thousandths after the cut, a half: to the even cent
+        {0.135, 0.14},   {0.145, 0.14},     {0.0, 0.0},
+        {-0.125, -0.12}, {-0.135, -0.14},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundToCents(c.x), c.cents) << c.x;
@@ -83,9 +80,9 @@ TEST(UsageArithmetic, ShouldRecord) {
         int minutes;
         bool recorded;
     } cases[] = {
-        {false, false, 0, true},   {false, false, 10, true}, {false, true, 10, false}, {false, true, 0, false},
-        {false, true, 11, true},   {false, true, 65, true},  {true, false, 65, false}, {true, true, 65, false},
-        {true, false, 0, false},
+        {false, false, 0, true},  {false, false, 10, true}, {false, true, 10, false},
+        {false, true, 0, false},  {false, true, 11, true},  {false, true, 65, true},
+        {true, false, 65, false}, {true, true, 65, false},  {true, false, 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shouldRecord(AccountingOptions{c.doNotCount, c.skipShort}, c.minutes), c.recorded)

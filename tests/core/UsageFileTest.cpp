@@ -11,13 +11,16 @@ namespace {
 
 const std::string kFolder = "C:\\Zelva\\Dados";
 
-UsageRecord recordOf(const CalendarDate& day, const std::string& start, const std::string& end, int minutes,
+UsageRecord recordOf(const CalendarDate& day,
+                     const std::string& start,
+                     const std::string& end,
+                     int minutes,
                      double value) {
     return UsageRecord{formatDate(day), start, end, std::to_string(minutes), formatMoney(value)};
 }
 
 class UsageFileTest : public ::testing::Test {
-protected:
+  protected:
     UsageFileTest() { files.createDirectories(kFolder); }
 
     fakes::FakeFiles files;
@@ -194,6 +197,8 @@ TEST(UsageLines, InterpretingStoredLines) {
 }
 
 TEST(UsageLines, DamagedContentNeverBreaksTheReader) {
+    // One record to a line.
+    // clang-format off
     const std::vector<std::string> lines = {
         field("orphan field before any record"),
         dateLine("05/03/2013"), field("08:00:00"), field("08:45:00"), field("45"), field("0,75"),
@@ -202,6 +207,7 @@ TEST(UsageLines, DamagedContentNeverBreaksTheReader) {
         dateLine("06/03/2013"), field("09:00:00"),  // cut short
         dateLine("07/03/2013"), field("10:00:00"), field("10:30:00"), field("30"), field("doze reais"),
     };
+    // clang-format on
     const auto records = usageRecordsFromLines(lines);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0], (UsageRecord{"05/03/2013", "08:00:00", "08:45:00", "45", "0,75"}));

@@ -33,11 +33,11 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTrip) {
 }
 
 TEST(Windows1252, WhatItCannotHoldBecomesAQuestionMark) {
-    EXPECT_EQ(utf8ToWindows1252("a\xE4\xB8\xAD" "b"), "a?b");     // a CJK character
-    EXPECT_EQ(utf8ToWindows1252("\xF0\x9F\x98\x80"), "?");         // an emoji
-    EXPECT_EQ(utf8ToWindows1252("x\xC3"), "x?");                   // cut sequence
-    EXPECT_EQ(utf8ToWindows1252("\xC0\xAF"), "??");                // overlong "/"
-    EXPECT_EQ(utf8ToWindows1252("\xED\xA0\x80"), "???");           // surrogate
+    EXPECT_EQ(utf8ToWindows1252("a中b"), "a?b");
+    EXPECT_EQ(utf8ToWindows1252("\xF0\x9F\x98\x80"), "?");  // an emoji
+    EXPECT_EQ(utf8ToWindows1252("x\xC3"), "x?");            // cut sequence
+    EXPECT_EQ(utf8ToWindows1252("\xC0\xAF"), "??");         // overlong "/"
+    EXPECT_EQ(utf8ToWindows1252("\xED\xA0\x80"), "???");    // surrogate
 }
 
 }  // namespace

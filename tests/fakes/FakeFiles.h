@@ -12,7 +12,7 @@ namespace zelva::fakes {
 
 // Thrown by FakeFiles when a simulated power cut stops the program mid-write.
 class PowerCut : public std::runtime_error {
-public:
+  public:
     PowerCut() : std::runtime_error("power cut") {}
 };
 
@@ -21,7 +21,7 @@ public:
 // works like the real ones: the bytes go to a temporary file in the same folder,
 // which then takes the place of the target in one step.
 class FakeFiles : public platform::Files {
-public:
+  public:
     bool fileExists(const std::string& path) override;
     bool directoryExists(const std::string& path) override;
     void createDirectories(const std::string& path) override;
@@ -44,7 +44,7 @@ public:
     // file, leaves it behind and throws PowerCut; the flag then clears itself.
     std::optional<std::size_t> cutPowerAfterBytes;
 
-private:
+  private:
     static std::string normalised(const std::string& path);
     static std::string parentOf(const std::string& normalisedPath);
     std::map<std::string, std::string> files_;  // normalised path -> bytes

@@ -17,7 +17,9 @@ std::string PosixCrypto::randomBytes(std::size_t count) {
     return bytes;
 }
 
-std::string PosixCrypto::pbkdf2Sha256(const std::string& password, const std::string& salt, unsigned iterations,
+std::string PosixCrypto::pbkdf2Sha256(const std::string& password,
+                                      const std::string& salt,
+                                      unsigned iterations,
                                       std::size_t length) {
     std::string key(length, '\0');
     if (iterations == 0 || iterations > INT_MAX || password.size() > INT_MAX || salt.size() > INT_MAX ||

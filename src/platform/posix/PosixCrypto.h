@@ -6,9 +6,11 @@ namespace zelva::platform::posix {
 
 // Crypto through OpenSSL's libcrypto.
 class PosixCrypto : public Crypto {
-public:
+  public:
     std::string randomBytes(std::size_t count) override;
-    std::string pbkdf2Sha256(const std::string& password, const std::string& salt, unsigned iterations,
+    std::string pbkdf2Sha256(const std::string& password,
+                             const std::string& salt,
+                             unsigned iterations,
                              std::size_t length) override;
 };
 

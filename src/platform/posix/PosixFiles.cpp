@@ -25,7 +25,7 @@ std::string nativePath(const std::string& path) {
 
 // Closes the descriptor when it goes out of scope.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -41,13 +41,13 @@ public:
         return fd < 0 || ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
 // The temporary file until it has been renamed into place.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -58,7 +58,7 @@ public:
     }
     void keep() { path_.clear(); }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -88,12 +88,12 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 bool PosixFiles::fileExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool PosixFiles::directoryExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(nativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
@@ -134,7 +134,8 @@ std::optional<std::string> PosixFiles::readFile(const std::string& path) {
 void PosixFiles::replaceFile(const std::string& path, const std::string& bytes) {
     const std::filesystem::path target(nativePath(path));
     const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    std::string temporaryName = (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temporaryName =
+        (std::filesystem::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
 
     FileDescriptor file(::mkstemp(temporaryName.data()));
     if (!file.valid()) {
@@ -143,7 +144,7 @@ void PosixFiles::replaceFile(const std::string& path, const std::string& bytes) 
     TemporaryFile temporary(temporaryName);
 
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat existing{};
+    struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         ::fchmod(file.get(), existing.st_mode & 07777);
     } else {

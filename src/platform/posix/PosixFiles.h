@@ -8,7 +8,7 @@ namespace zelva::platform::posix {
 // every backslash read as "/", so "C:\Zelva\Dados" is the relative folder
 // "C:/Zelva/Dados" and "/tmp\Dados" is "/tmp/Dados".
 class PosixFiles : public Files {
-public:
+  public:
     bool fileExists(const std::string& path) override;
     bool directoryExists(const std::string& path) override;
     void createDirectories(const std::string& path) override;

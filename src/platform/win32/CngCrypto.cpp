@@ -22,7 +22,7 @@ bool succeeded(NTSTATUS status) {
 
 // The HMAC-SHA256 algorithm provider, closed when it goes.
 class HmacSha256Provider {
-public:
+  public:
     HmacSha256Provider() {
         const NTSTATUS status =
             BCryptOpenAlgorithmProvider(&handle_, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG);
@@ -36,7 +36,7 @@ public:
 
     BCRYPT_ALG_HANDLE get() const { return handle_; }
 
-private:
+  private:
     BCRYPT_ALG_HANDLE handle_ = nullptr;
 };
 
@@ -50,15 +50,17 @@ std::string CngCrypto::randomBytes(std::size_t count) {
     if (count == 0) {
         return bytes;
     }
-    const NTSTATUS status = BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()),
-                                            static_cast<ULONG>(count), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    const NTSTATUS status = BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(bytes.data()), static_cast<ULONG>(count),
+                                            BCRYPT_USE_SYSTEM_PREFERRED_RNG);
     if (!succeeded(status)) {
         throwCngError("BCryptGenRandom", status);
     }
     return bytes;
 }
 
-std::string CngCrypto::pbkdf2Sha256(const std::string& password, const std::string& salt, unsigned iterations,
+std::string CngCrypto::pbkdf2Sha256(const std::string& password,
+                                    const std::string& salt,
+                                    unsigned iterations,
                                     std::size_t length) {
     if (iterations == 0 || password.size() > ULONG_MAX || salt.size() > ULONG_MAX || length > ULONG_MAX) {
         throw std::runtime_error("PBKDF2-HMAC-SHA256 failed: bad parameters");

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "../../core/Pbkdf2TestVectors.h"
 #include "core/PasswordHash.h"
 #include "core/PasswordStore.h"
-#include "../../core/Pbkdf2TestVectors.h"
 #include "core/UsageFile.h"
 #include "core/Windows1252.h"
 #include "platform/Crypto.h"
@@ -104,13 +104,13 @@ inline int runCheckCommand(const std::vector<std::string>& args, CheckPlatform& 
     }
     if (command == "pbkdf2" && has(5)) {
         out << toHex(platform.crypto.pbkdf2Sha256(fromHex(args[1]), fromHex(args[2]),
-                                                 static_cast<unsigned>(std::stoul(args[3])), std::stoul(args[4])))
+                                                  static_cast<unsigned>(std::stoul(args[3])), std::stoul(args[4])))
             << "\n";
         return 0;
     }
     if (command == "protect" && has(2)) {
-        const auto value = core::protectPassword(platform.crypto, core::utf8ToWindows1252(args[1]),
-                                                 core::kPasswordHashIterations);
+        const auto value =
+            core::protectPassword(platform.crypto, core::utf8ToWindows1252(args[1]), core::kPasswordHashIterations);
         out << core::formatProtectedPassword(value) << "\n";
         return 0;
     }
