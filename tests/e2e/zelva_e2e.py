@@ -41,6 +41,8 @@ def _wine_env():
     env = dict(os.environ)
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    # Arguments reach Windows programs as UTF-16 converted by the locale.
+    env["LC_ALL"] = "C.UTF-8"
     return env
 
 
