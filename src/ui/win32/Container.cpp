@@ -7,6 +7,8 @@
 #include "ui/win32/Drawing.h"
 #include "ui/win32/Guard.h"
 
+#include "resource_ids.h"
+
 namespace zelva::ui::win32 {
 
 namespace {
@@ -40,8 +42,7 @@ void Container::registerClass(HINSTANCE instance) {
     windowClass.lpfnWndProc = &Container::windowProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The first icon of the program's resources, when it has one.
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
     windowClass.lpszClassName = className();
     RegisterClassExW(&windowClass);
 }

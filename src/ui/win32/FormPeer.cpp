@@ -37,7 +37,11 @@ FormPeer* FormPeer::of(HWND window) {
 DWORD FormPeer::style() const {
     DWORD style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     if (form_.frameStyle() == FrameStyle::Dialog) {
-        style |= WS_CAPTION | WS_SYSMENU | (form_.minimizeBox() ? WS_MINIMIZEBOX : 0);
+        style |= WS_CAPTION;
+        // The border icons all hang on the system menu.
+        if (form_.systemMenu()) {
+            style |= WS_SYSMENU | (form_.minimizeBox() ? WS_MINIMIZEBOX : 0);
+        }
     } else {
         style |= WS_POPUP;
     }
@@ -146,6 +150,11 @@ void FormPeer::update(Property property) {
         case Property::Focus:
             SetForegroundWindow(window);
             BringWindowToTop(window);
+            break;
+        case Property::ZOrder:
+            if (form_.topmost()) {
+                SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            }
             break;
         default:
             break;

@@ -85,6 +85,8 @@ GroupBoxPeer::GroupBoxPeer(Container& parent, GroupBox& box) : PanePeer(parent, 
                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (shouldShow() ? WS_VISIBLE : 0) |
                      (box.enabled() ? 0 : WS_DISABLED),
                  parent.hwnd(), place);
+    // Last in the Z order, like the other controls (see WindowedPeer).
+    SetWindowPos(hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void GroupBoxPeer::paintOverlay(HDC dc) {
@@ -117,9 +119,11 @@ void GroupBoxPeer::paintOverlay(HDC dc) {
 
 TabSheetPeer::TabSheetPeer(Container& parent, TabSheet& sheet) : PanePeer(parent, sheet) {
     createWindow(WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, parent.hwnd(), placement());
-    // Above the tabs, which it covers.
-    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (PageControlPeer* pages = tabs()) {
+        // Just above the tabs, which it covers, and after the sheets made before it.
+        HWND above = GetWindow(pages->hwnd(), GW_HWNDPREV);
+        SetWindowPos(hwnd(), above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         pages->refresh();
     }
 }

@@ -59,6 +59,9 @@ void WindowedPeer::create(const wchar_t* className, DWORD style, DWORD exStyle) 
     if (!hwnd_) {
         throw std::runtime_error("Could not create the window of " + control_.name());
     }
+    // Last in the Z order, as a dialog's controls are: the tab key then follows
+    // the order in which the controls were made.
+    SetWindowPos(hwnd_.get(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     subclass(hwnd_.get());
     layout();
 }
@@ -78,6 +81,9 @@ LRESULT CALLBACK WindowedPeer::subclassProc(HWND window, UINT message, WPARAM wP
             self->hwnd_.release();
         }
         return DefSubclassProc(window, message, wParam, lParam);
+    }
+    if (message == WM_CONTEXTMENU && self->control_.contextMenuSuppressed()) {
+        return 0;
     }
     if (message == WM_SETFOCUS) {
         if (Form* form = self->control_.form()) {
@@ -158,7 +164,10 @@ HBRUSH WindowedPeer::colors(HDC dc) {
     if (control_.color() != kDefaultColor) {
         const COLORREF color = colorRef(control_.color(), COLOR_WINDOW);
         SetBkColor(dc, color);
-        colorBrush_.reset(CreateSolidBrush(color));
+        if (!colorBrush_ || brushColor_ != color) {
+            colorBrush_.reset(CreateSolidBrush(color));
+            brushColor_ = color;
+        }
         return colorBrush_.get();
     }
     if (field) {

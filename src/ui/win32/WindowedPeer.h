@@ -45,6 +45,7 @@ private:
     UniqueFont font_;
     unsigned fontDpi_ = 0;
     UniqueBrush colorBrush_;
+    COLORREF brushColor_ = 0;
     bool settingText_ = false;
 };
 
