@@ -78,6 +78,11 @@ public:
     void setFocus();
     bool focused();
 
+    // A right click on the control shows no menu, not even the one the system
+    // gives such a control. Read by the backend when the click comes.
+    bool contextMenuSuppressed() const { return contextMenuSuppressed_; }
+    void setContextMenuSuppressed(bool suppressed) { contextMenuSuppressed_ = suppressed; }
+
     ControlPeer* peer() const { return peer_.get(); }
     void attachPeer(std::unique_ptr<ControlPeer> peer);
     void detachPeer();
@@ -105,6 +110,7 @@ private:
     Bounds bounds_;
     Font font_;
     Color color_ = kDefaultColor;
+    bool contextMenuSuppressed_ = false;
     std::unique_ptr<ControlPeer> peer_;
 };
 

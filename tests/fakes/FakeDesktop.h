@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     std::vector<std::pair<platform::WindowId, std::string>> visibleWindows() override;
     std::vector<std::pair<platform::WindowId, std::string>> titledWindows() override;
     platform::Rect primaryScreen() override { return screen; }
-    platform::Rect virtualScreen() override { return screen; }
+    platform::Rect virtualScreen() override { return allMonitors.value_or(screen); }
     void minimizeAll() override { ++minimizeAllCount; }
     void pressWindowsD() override { ++windowsDCount; }
     void clickAtPointer() override { ++clickCount; }
@@ -44,6 +45,8 @@ public:
     Window* window(platform::WindowId window);
 
     platform::Rect screen{0, 0, 1024, 768};
+    // The rectangle over every monitor when there is more than the primary one.
+    std::optional<platform::Rect> allMonitors;
     // While set, a posted close removes the window, as a cooperative program would.
     bool windowsObeyClose = false;
     bool wallpaperRefused = false;
