@@ -27,6 +27,11 @@ void Form::setMinimizeBox(bool enabled) {
     notify(Property::Options);
 }
 
+void Form::setSystemMenu(bool shown) {
+    systemMenu_ = shown;
+    notify(Property::Options);
+}
+
 void Form::setCentered(bool centered) {
     centered_ = centered;
 }
@@ -85,10 +90,12 @@ int Form::showModal() {
     } catch (...) {
         modal_ = false;
         hide();
+        fire(onClose);
         throw;
     }
     modal_ = false;
     hide();
+    fire(onClose);
     return result;
 }
 
@@ -110,12 +117,17 @@ bool Form::close() {
         }
     } else {
         hide();
+        fire(onClose);
     }
     return true;
 }
 
 void Form::bringToFront() {
     notify(Property::Focus);
+}
+
+void Form::keepOnTop() {
+    notify(Property::ZOrder);
 }
 
 void Form::setFocusedControl(Control* control) {

@@ -27,6 +27,9 @@ public:
     void setFrameStyle(FrameStyle style);
     bool minimizeBox() const { return minimizeBox_; }
     void setMinimizeBox(bool enabled);
+    // A dialog frame without it has no border icons at all, not even the close box.
+    bool systemMenu() const { return systemMenu_; }
+    void setSystemMenu(bool shown);
     bool centered() const { return centered_; }
     void setCentered(bool centered);  // centred on the primary screen when first shown
     bool topmost() const { return topmost_; }
@@ -61,6 +64,10 @@ public:
 
     // Moves the window above the others and gives it the keyboard.
     void bringToFront();
+    // Puts a topmost window back above the other topmost windows, where it is,
+    // without giving it the keyboard: another program's topmost window may have
+    // covered it since.
+    void keepOnTop();
 
     Control* focusedControl() const { return focused_; }
     void setFocusedControl(Control* control);
@@ -75,6 +82,9 @@ public:
     std::function<void()> onShow;
     std::function<void()> onPaint;
     std::function<void(bool& canClose)> onCloseQuery;
+    // The form has closed: close() was granted, or its modal showing ended
+    // however it ended.
+    std::function<void()> onClose;
     std::function<void(KeyEvent&)> onKeyDown;
     std::function<bool()> onQueryEndSession;  // true: consent
     std::function<void()> onTimeChange;
@@ -83,6 +93,7 @@ public:
 private:
     FrameStyle frameStyle_ = FrameStyle::Dialog;
     bool minimizeBox_ = false;
+    bool systemMenu_ = true;
     bool centered_ = false;
     bool topmost_ = false;
     bool showInTaskbar_ = true;

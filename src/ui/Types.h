@@ -35,7 +35,21 @@ struct Font {
 enum class Alignment { Left, Center, Right };
 
 // What changed on a control, so a backend peer can mirror just that.
-enum class Property { Text, Visible, Enabled, Bounds, Font, Color, Checked, Items, ItemIndex, Focus, Options, Picture };
+enum class Property {
+    Text,
+    Visible,
+    Enabled,
+    Bounds,
+    Font,
+    Color,
+    Checked,
+    Items,
+    ItemIndex,
+    Focus,
+    Options,
+    Picture,
+    ZOrder,  // a topmost form asks to go above the other topmost windows again
+};
 
 // Virtual-key codes the windows look at.
 namespace keys {
