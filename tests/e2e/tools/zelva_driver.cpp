@@ -49,8 +49,8 @@ const wchar_t kDialogClass[] = L"#32770";
 std::string toUtf8(const std::wstring& text) {
     if (text.empty())
         return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
     return out;
@@ -96,10 +96,10 @@ std::optional<int> parseMilliseconds(const wchar_t* text) {
     return static_cast<int>(value);
 }
 
-HWND waitForWindow(const wchar_t* windowClass, const std::wstring& title, int milliseconds) {
+HWND waitForWindow(const std::wstring& title, int milliseconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {
-        if (HWND window = FindWindowW(windowClass, title.c_str()))
+        if (HWND window = FindWindowW(nullptr, title.c_str()))
             return window;
         if (std::chrono::steady_clock::now() >= deadline)
             return nullptr;
@@ -123,13 +123,12 @@ struct NamedKey {
 
 // Modifiers are sent as their left-hand keys, as a keyboard does.
 const NamedKey kNamedKeys[] = {
-    {L"lwin", VK_LWIN},     {L"rwin", VK_RWIN},     {L"ctrl", VK_LCONTROL}, {L"shift", VK_LSHIFT},
-    {L"alt", VK_LMENU},     {L"esc", VK_ESCAPE},    {L"tab", VK_TAB},       {L"enter", VK_RETURN},
-    {L"space", VK_SPACE},   {L"del", VK_DELETE},    {L"apps", VK_APPS},     {L"f1", VK_F1},
-    {L"f2", VK_F2},         {L"f3", VK_F3},         {L"f4", VK_F4},         {L"f5", VK_F5},
-    {L"f6", VK_F6},         {L"f7", VK_F7},         {L"f8", VK_F8},         {L"f9", VK_F9},
-    {L"f10", VK_F10},       {L"f11", VK_F11},       {L"f12", VK_F12},       {L"left", VK_LEFT},
-    {L"right", VK_RIGHT},   {L"up", VK_UP},         {L"down", VK_DOWN},
+    {L"lwin", VK_LWIN},  {L"rwin", VK_RWIN}, {L"ctrl", VK_LCONTROL}, {L"shift", VK_LSHIFT}, {L"alt", VK_LMENU},
+    {L"esc", VK_ESCAPE}, {L"tab", VK_TAB},   {L"enter", VK_RETURN},  {L"space", VK_SPACE},  {L"del", VK_DELETE},
+    {L"apps", VK_APPS},  {L"f1", VK_F1},     {L"f2", VK_F2},         {L"f3", VK_F3},        {L"f4", VK_F4},
+    {L"f5", VK_F5},      {L"f6", VK_F6},     {L"f7", VK_F7},         {L"f8", VK_F8},        {L"f9", VK_F9},
+    {L"f10", VK_F10},    {L"f11", VK_F11},   {L"f12", VK_F12},       {L"left", VK_LEFT},    {L"right", VK_RIGHT},
+    {L"up", VK_UP},      {L"down", VK_DOWN},
 };
 
 struct Key {
@@ -256,7 +255,7 @@ int find(const std::wstring& title) {
 }
 
 int wait(const std::wstring& title, int milliseconds) {
-    HWND window = waitForWindow(nullptr, title, milliseconds);
+    HWND window = waitForWindow(title, milliseconds);
     if (!window) {
         say(L"timed out: " + title);
         return kNotFound;
@@ -384,9 +383,9 @@ int rect(const std::wstring& title) {
     RECT bounds = {};
     GetWindowRect(window, &bounds);
     const bool topmost = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    say(L"left=" + std::to_wstring(bounds.left) + L" top=" + std::to_wstring(bounds.top) +
-        L" right=" + std::to_wstring(bounds.right) + L" bottom=" + std::to_wstring(bounds.bottom) +
-        L" topmost=" + (topmost ? L"1" : L"0") + L" visible=" + (IsWindowVisible(window) ? L"1" : L"0"));
+    say(L"left=" + std::to_wstring(bounds.left) + L" top=" + std::to_wstring(bounds.top) + L" right=" +
+        std::to_wstring(bounds.right) + L" bottom=" + std::to_wstring(bounds.bottom) + L" topmost=" +
+        (topmost ? L"1" : L"0") + L" visible=" + (IsWindowVisible(window) ? L"1" : L"0"));
     return kDone;
 }
 
@@ -480,7 +479,7 @@ RegistryPath parseRegistryPath(const std::wstring& path) {
 }
 
 class OpenKey {
-   public:
+  public:
     OpenKey(const RegistryPath& path, REGSAM access) {
         if (RegOpenKeyExW(path.root, path.subKey.c_str(), 0, access, &key_) != ERROR_SUCCESS)
             key_ = nullptr;
@@ -494,7 +493,7 @@ class OpenKey {
     explicit operator bool() const { return key_ != nullptr; }
     HKEY get() const { return key_; }
 
-   private:
+  private:
     HKEY key_ = nullptr;
 };
 
@@ -532,7 +531,9 @@ int regGet(const std::wstring& keyPath, const std::wstring* valueName) {
     return kDone;
 }
 
-int regSet(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& data,
+int regSet(const std::wstring& keyPath,
+           const std::wstring& valueName,
+           const std::wstring& data,
            const std::wstring& type) {
     const RegistryPath path = parseRegistryPath(keyPath);
     LSTATUS status;
@@ -565,7 +566,6 @@ int regDelete(const std::wstring& keyPath, const std::wstring* valueName) {
     say(status == ERROR_SUCCESS ? L"deleted" : L"nothing deleted");
     return status == ERROR_SUCCESS ? kDone : kNotFound;
 }
-
 
 }  // namespace
 
