@@ -1,6 +1,8 @@
 #pragma once
 
+// windows.h goes first: the other Windows headers build on it.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "ui/Control.h"
@@ -12,7 +14,7 @@ class Container;
 // The peer of a control that lives inside a container: a child window, or a
 // picture or label that the container draws.
 class ChildPeer : public ControlPeer {
-public:
+  public:
     ChildPeer(Container& container, Control& control);
     ~ChildPeer() override;
 
@@ -35,7 +37,7 @@ public:
     virtual void paintBackground(HDC) {}
     virtual void paintForeground(HDC) {}
 
-protected:
+  protected:
     unsigned containerDpi() const;
     // Visible itself and through the non-window parents up to its container.
     bool shownInContainer() const;

@@ -20,7 +20,7 @@ class ChildPeer;
 // transparent labels stack as designed, and it routes WM_COMMAND, WM_NOTIFY and
 // WM_CTLCOLOR* from its child windows to their peers.
 class Container {
-public:
+  public:
     virtual ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -48,7 +48,7 @@ public:
     static const wchar_t* className() { return L"ZelvaWindow"; }
     static void registerClass(HINSTANCE instance);
 
-protected:
+  protected:
     Container(Win32Backend& backend, Control& control);
 
     // Creates the window; it becomes this object's at WM_NCCREATE.
@@ -64,7 +64,7 @@ protected:
 
     SIZE clientSize() const;
 
-private:
+  private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
     LRESULT routeCommand(WPARAM wParam, LPARAM lParam);

@@ -12,7 +12,7 @@
 namespace zelva::ui::win32 {
 
 class ButtonPeer : public WindowedPeer {
-public:
+  public:
     ButtonPeer(Container& container, Button& button);
     void command(unsigned code) override;
 };
@@ -20,7 +20,7 @@ public:
 // Check boxes and radio buttons: the window ticks itself, the model follows.
 template <typename Check>
 class CheckPeer : public WindowedPeer {
-public:
+  public:
     CheckPeer(Container& container, Check& check, DWORD style);
     void update(Property property) override;
     void command(unsigned code) override;
@@ -32,41 +32,41 @@ DWORD checkBoxStyle();
 DWORD radioButtonStyle(const RadioButton& radio);
 
 class EditPeer : public WindowedPeer {
-public:
+  public:
     EditPeer(Container& container, Edit& edit);
     void update(Property property) override;
     void command(unsigned code) override;
 
-protected:
+  protected:
     LRESULT subclassMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     void applyOptions();
     Edit& edit_;
 };
 
 class ComboBoxPeer : public WindowedPeer {
-public:
+  public:
     ComboBoxPeer(Container& container, ComboBox& combo);
     void update(Property property) override;
     void command(unsigned code) override;
 
-protected:
+  protected:
     LRESULT subclassMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     int windowHeight(const RECT& place) const override;
 
-private:
+  private:
     void fillItems();
     ComboBox& combo_;
 };
 
 class ListBoxPeer : public WindowedPeer {
-public:
+  public:
     ListBoxPeer(Container& container, ListBox& list);
     void update(Property property) override;
     void command(unsigned code) override;
 
-private:
+  private:
     void fillItems();
     ListBox& list_;
 };
@@ -74,7 +74,7 @@ private:
 // The tabs. The sheets are windows of their own laid over the tabs' page area,
 // in the same container, so that their controls are placed relative to them.
 class PageControlPeer : public WindowedPeer {
-public:
+  public:
     PageControlPeer(Container& container, PageControl& pages);
     void update(Property property) override;
     void layout() override;
@@ -85,17 +85,17 @@ public:
     // Where the sheets go, in the container's client pixels.
     RECT pageArea() const;
 
-private:
+  private:
     PageControl& pages_;
 };
 
 class StatusBarPeer : public WindowedPeer {
-public:
+  public:
     StatusBarPeer(Container& container, StatusBar& bar);
     void update(Property property) override;
     void layout() override;
 
-private:
+  private:
     void applyPanels();
     StatusBar& bar_;
 };

@@ -28,8 +28,7 @@ void CornerNotification::registerClass(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 }
 
-CornerNotification::CornerNotification(std::string title, std::string message, unsigned animationMs,
-                                       unsigned displayMs)
+CornerNotification::CornerNotification(std::string title, std::string message, unsigned animationMs, unsigned displayMs)
     : title_(platform::win32::toWide(title)),
       message_(platform::win32::toWide(message)),
       animationMs_(animationMs),

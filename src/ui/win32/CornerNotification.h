@@ -11,7 +11,7 @@ namespace zelva::ui::win32 {
 // A small note that slides up at the bottom right of the work area, stays a
 // while, slides back down and destroys its window. It never takes the focus.
 class CornerNotification {
-public:
+  public:
     CornerNotification(std::string title, std::string message, unsigned animationMs, unsigned displayMs);
     ~CornerNotification();
     CornerNotification(const CornerNotification&) = delete;
@@ -19,7 +19,7 @@ public:
 
     static void registerClass(HINSTANCE instance);
 
-private:
+  private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void step();

@@ -12,7 +12,7 @@ namespace zelva::ui::win32 {
 // A memory DC with one bitmap selected into it; both go, in the right order,
 // with the object.
 class MemoryDc {
-public:
+  public:
     // A new bitmap of the given size, compatible with `reference`.
     MemoryDc(HDC reference, int width, int height);
     // Selects an existing bitmap, which stays owned by its owner.
@@ -23,7 +23,7 @@ public:
 
     HDC get() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
     UniqueBitmap owned_;
     HGDIOBJ previous_;
@@ -31,13 +31,13 @@ private:
 
 // Selects a GDI object into a DC for the life of the object.
 class Selection {
-public:
+  public:
     Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
     ~Selection() { SelectObject(dc_, previous_); }
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_;
 };

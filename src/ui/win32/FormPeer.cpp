@@ -72,7 +72,9 @@ void FormPeer::applyStyles() {
     SetWindowLongPtrW(window, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle()));
     if (form_.alpha() < 255 || form_.hasColorKey()) {
         SetLayeredWindowAttributes(window, colorRef(form_.colorKey(), COLOR_BTNFACE),
-                                   static_cast<BYTE>(form_.alpha() < 0 ? 0 : form_.alpha() > 255 ? 255 : form_.alpha()),
+                                   static_cast<BYTE>(form_.alpha() < 0     ? 0
+                                                     : form_.alpha() > 255 ? 255
+                                                                           : form_.alpha()),
                                    LWA_ALPHA | (form_.hasColorKey() ? LWA_COLORKEY : 0));
     }
     SetWindowPos(window, form_.topmost() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
@@ -94,10 +96,15 @@ void FormPeer::show() {
     if (!shownBefore_ && form_.centered()) {
         RECT frame{};
         GetWindowRect(window, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+        const int top = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2;
+        // The form learns where it went, so that later changes of size or style
+        // keep it there.
+        Bounds bounds = form_.bounds();
+        bounds.left = MulDiv(left, static_cast<int>(kBaseDpi), static_cast<int>(dpi_));
+        bounds.top = MulDiv(top, static_cast<int>(kBaseDpi), static_cast<int>(dpi_));
+        form_.setBounds(bounds);
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     shownBefore_ = true;
     ShowWindow(window, SW_SHOW);

@@ -7,7 +7,7 @@ namespace zelva::ui::win32 {
 
 // The top-level window of a form.
 class FormPeer : public ControlPeer, public Container {
-public:
+  public:
     FormPeer(Win32Backend& backend, Form& form);
     ~FormPeer() override;
 
@@ -18,11 +18,11 @@ public:
     unsigned dpi() const override { return dpi_; }
     void update(Property property) override;
 
-protected:
+  protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void paintBase(HDC dc, const SIZE& size) override;
 
-private:
+  private:
     DWORD style() const;
     DWORD exStyle() const;
     void applyStyles();

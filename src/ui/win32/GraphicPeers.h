@@ -11,7 +11,7 @@ namespace zelva::ui::win32 {
 // A label is drawn by its container over the background, so a transparent label
 // on a picture or a coloured form shows them through.
 class LabelPeer : public ChildPeer {
-public:
+  public:
     LabelPeer(Container& container, Label& label);
     ~LabelPeer() override;
 
@@ -19,7 +19,7 @@ public:
     void layout() override;
     void paintForeground(HDC dc) override;
 
-private:
+  private:
     // Where the text goes; a label without a size takes its text's.
     RECT textRect(HDC dc) const;
     void invalidate();
@@ -32,7 +32,7 @@ private:
 
 // A picture or a colour band, drawn into the container's background.
 class ImagePeer : public ChildPeer {
-public:
+  public:
     ImagePeer(Container& container, Image& image);
     ~ImagePeer() override;
 
@@ -40,7 +40,7 @@ public:
     void layout() override;
     void paintBackground(HDC dc) override;
 
-private:
+  private:
     void redraw();
 
     Image& image_;

@@ -122,8 +122,7 @@ TabSheetPeer::TabSheetPeer(Container& parent, TabSheet& sheet) : PanePeer(parent
     if (PageControlPeer* pages = tabs()) {
         // Just above the tabs, which it covers, and after the sheets made before it.
         HWND above = GetWindow(pages->hwnd(), GW_HWNDPREV);
-        SetWindowPos(hwnd(), above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(hwnd(), above != nullptr ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         pages->refresh();
     }
 }

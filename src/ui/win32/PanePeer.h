@@ -10,7 +10,7 @@ namespace zelva::ui::win32 {
 // A container inside another one: a group box or a tab sheet. Its controls are
 // its child windows, placed relative to it.
 class PanePeer : public ChildPeer, public Container {
-public:
+  public:
     PanePeer(Container& parent, Control& control);
     ~PanePeer() override;
 
@@ -20,7 +20,7 @@ public:
     void update(Property property) override;
     void layout() override;
 
-protected:
+  protected:
     // Whether the pane shows now.
     virtual bool shouldShow() const { return control_.visible(); }
     // Without a colour of its own the pane shows what its parent shows there.
@@ -30,25 +30,25 @@ protected:
 
 // A captioned, etched frame; the controls inside are placed from its top left corner.
 class GroupBoxPeer : public PanePeer {
-public:
+  public:
     GroupBoxPeer(Container& parent, GroupBox& box);
 
-protected:
+  protected:
     void paintOverlay(HDC dc) override;
 };
 
 class PageControlPeer;
 
 class TabSheetPeer : public PanePeer {
-public:
+  public:
     TabSheetPeer(Container& parent, TabSheet& sheet);
 
-protected:
+  protected:
     RECT placement() const override;
     bool shouldShow() const override;
     void paintBase(HDC dc, const SIZE& size) override;
 
-private:
+  private:
     PageControlPeer* tabs() const;
     int index() const;
 };

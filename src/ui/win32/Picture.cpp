@@ -13,8 +13,8 @@ constexpr long kHimetricPerInch = 2540;
 
 // The file's bytes in movable global memory, which a stream can own.
 HGLOBAL readIntoGlobal(const std::string& path, DWORD& size) {
-    platform::win32::UniqueHandle file(CreateFileW(platform::win32::toWide(path).c_str(), GENERIC_READ,
-                                                   FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    platform::win32::UniqueHandle file(CreateFileW(platform::win32::toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                   nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
         return nullptr;
     }

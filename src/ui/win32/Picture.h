@@ -1,6 +1,8 @@
 #pragma once
 
+// windows.h goes first: the other Windows headers build on it.
 #include <windows.h>
+
 #include <olectl.h>
 
 #include <string>
@@ -11,7 +13,7 @@ namespace zelva::ui::win32 {
 
 // A picture file (BMP, JPEG, GIF, ICO) decoded by OLE.
 class Picture {
-public:
+  public:
     // An empty picture when the file is missing or not a picture.
     static Picture load(const std::string& path);
 
@@ -20,7 +22,7 @@ public:
     SIZE size() const;
     void draw(HDC dc, const RECT& target) const;
 
-private:
+  private:
     platform::win32::ComRef<IPicture> picture_;
 };
 

@@ -14,9 +14,12 @@ TrayIconPeer::TrayIconPeer(Win32Backend& backend, TrayIcon& icon, UINT id)
     : backend_(&backend),
       icon_(icon),
       id_(id),
-      image_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(icon.iconResource()),
-                                           IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                           GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR))) {
+      image_(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                           MAKEINTRESOURCEW(icon.iconResource()),
+                                           IMAGE_ICON,
+                                           GetSystemMetrics(SM_CXSMICON),
+                                           GetSystemMetrics(SM_CYSMICON),
+                                           LR_DEFAULTCOLOR))) {
     backend.registerTrayIcon(this);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+// windows.h goes first: the other Windows headers build on it.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "ui/TrayIcon.h"
@@ -15,7 +17,7 @@ namespace zelva::ui::win32 {
 // One icon in the notification area. Its messages arrive at the backend's tray
 // window, which hands them here.
 class TrayIconPeer : public ControlPeer {
-public:
+  public:
     TrayIconPeer(Win32Backend& backend, TrayIcon& icon, UINT id);
     ~TrayIconPeer() override;
 
@@ -29,7 +31,7 @@ public:
     // The backend goes before the icon: take the icon away now.
     void detach();
 
-private:
+  private:
     NOTIFYICONDATAW data(UINT flags) const;
     void add();
     void remove();

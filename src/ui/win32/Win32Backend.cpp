@@ -92,8 +92,8 @@ Win32Backend::Win32Backend(HINSTANCE instance)
     service.lpszClassName = kServiceClass;
     RegisterClassExW(&service);
 
-    timerWindow_.reset(CreateWindowExW(0, kServiceClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                                       nullptr));
+    timerWindow_.reset(
+        CreateWindowExW(0, kServiceClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr));
     trayWindow_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kServiceClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                       instance, nullptr));
     if (!timerWindow_ || !trayWindow_) {
@@ -238,8 +238,10 @@ void Win32Backend::showMessage(const std::string& text) {
     MessageBoxW(owner, platform::win32::toWide(text).c_str(), L"Zelva", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
-void Win32Backend::showCornerNotification(const std::string& title, const std::string& message,
-                                          unsigned animationMs, unsigned displayMs) {
+void Win32Backend::showCornerNotification(const std::string& title,
+                                          const std::string& message,
+                                          unsigned animationMs,
+                                          unsigned displayMs) {
     notification_.reset();
     notification_ = std::make_unique<CornerNotification>(title, message, animationMs, displayMs);
 }

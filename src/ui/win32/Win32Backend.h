@@ -27,7 +27,7 @@ namespace zelva::ui {
 // The widget layer on real windows. Constructed once in WinMain, it installs
 // itself as the backend for its life.
 class Win32Backend : public Backend {
-public:
+  public:
     // Tray icons report their mouse messages with this message.
     static constexpr UINT kTrayMessage = WM_APP + 1;
 
@@ -45,7 +45,9 @@ public:
     void stopTimer(Timer& timer) override;
     void realizeTrayIcon(TrayIcon& icon) override;
     void showMessage(const std::string& text) override;
-    void showCornerNotification(const std::string& title, const std::string& message, unsigned animationMs,
+    void showCornerNotification(const std::string& title,
+                                const std::string& message,
+                                unsigned animationMs,
                                 unsigned displayMs) override;
     void quit() override;
 
@@ -56,7 +58,7 @@ public:
     void registerTrayIcon(win32::TrayIconPeer* icon);
     void unregisterTrayIcon(win32::TrayIconPeer* icon);
 
-private:
+  private:
     static LRESULT CALLBACK serviceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleServiceMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void createMissingPeers(Control& parent, win32::Container& container);

@@ -71,8 +71,8 @@ void WindowedPeer::subclass(HWND window) {
     SetWindowSubclass(window, &WindowedPeer::subclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK WindowedPeer::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR data) {
+LRESULT CALLBACK
+WindowedPeer::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* self = reinterpret_cast<WindowedPeer*>(data);
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, &WindowedPeer::subclassProc, kSubclassId);

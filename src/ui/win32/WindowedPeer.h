@@ -10,7 +10,7 @@ namespace zelva::ui::win32 {
 // The peer of a control that is a child window of a standard class. It keeps
 // the window's text, visibility, state, place and font in step with the model.
 class WindowedPeer : public ChildPeer {
-public:
+  public:
     WindowedPeer(Container& container, Control& control);
     ~WindowedPeer() override;
 
@@ -20,7 +20,7 @@ public:
     void layout() override;
     HBRUSH colors(HDC dc) override;
 
-protected:
+  protected:
     void create(const wchar_t* className, DWORD style, DWORD exStyle = 0);
     // Routes the messages of another window (a combo box's edit) here too.
     void subclass(HWND window);
@@ -38,9 +38,9 @@ protected:
 
     UniqueWindow hwnd_;
 
-private:
-    static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+  private:
+    static LRESULT CALLBACK
+    subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
 
     UniqueFont font_;
     unsigned fontDpi_ = 0;
