@@ -40,7 +40,8 @@ CornerNotification::CornerNotification(std::string title, std::string message, u
     titleFont_ = createFont(Font{"Tahoma", 8, true, kDefaultColor}, dpi);
     messageFont_ = createFont(Font{"Tahoma", 10, true, kDefaultColor}, dpi);
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea_, 0);
-    CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClassName, title_.c_str(), WS_POPUP,
+    // Untitled: searches for the program's windows by title must not find the note.
+    CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kClassName, L"", WS_POPUP,
                     workArea_.right - width_, workArea_.bottom, width_, height_, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
     if (!hwnd_) {
