@@ -7,4 +7,9 @@ GroupBox::GroupBox(Control* parent, std::string name, std::string caption)
     setText(caption);
 }
 
+void GroupBox::setFramed(bool framed) {
+    framed_ = framed;
+    notify(Property::Options);
+}
+
 }  // namespace zelva::ui

@@ -8,6 +8,13 @@ namespace zelva::ui {
 class GroupBox : public Control {
 public:
     GroupBox(Control* parent, std::string name, std::string caption = {});
+
+    // Without its frame and caption it is a plain panel that only holds controls.
+    bool framed() const { return framed_; }
+    void setFramed(bool framed);
+
+private:
+    bool framed_ = true;
 };
 
 }  // namespace zelva::ui

@@ -148,6 +148,7 @@ void TForm2::layOut() {
     Image1.setBounds({0, 20, kDesignPictureSize, kDesignPictureSize});
     Image1.hide();
 
+    Panel1.setFramed(false);
     Panel1.setBounds({0, 0, 585, 89});
     Label2.setFont({"Lucida Console", pointsFromPixels(25), false, ui::kBlack});
     Label2.setBounds({10, 8, 0, 0});

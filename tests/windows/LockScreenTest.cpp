@@ -64,6 +64,7 @@ TEST_F(LockScreenTest, ShowingLocksThePc) {
     // The password-file reader is not there yet.
     EXPECT_FALSE(screen.suiButton1.visible());
     EXPECT_TRUE(screen.Button1.visible());
+    EXPECT_FALSE(screen.Panel1.framed());
     EXPECT_EQ(screen.color(), ui::Color{0x00E8E8E8});
 }
 

@@ -40,6 +40,7 @@ void PanePeer::update(Property property) {
             break;
         case Property::Text:
         case Property::Font:
+        case Property::Options:
             InvalidateRect(hwnd(), nullptr, FALSE);
             break;
         default:
@@ -90,6 +91,9 @@ GroupBoxPeer::GroupBoxPeer(Container& parent, GroupBox& box) : PanePeer(parent, 
 }
 
 void GroupBoxPeer::paintOverlay(HDC dc) {
+    if (!static_cast<const GroupBox&>(control_).framed()) {
+        return;
+    }
     const SIZE size = clientSize();
     UniqueFont font = createFont(control_.font(), dpi());
     Selection selected(dc, font.get());
