@@ -4,7 +4,12 @@
 #include "core/CalendarDate.h"
 #include "core/Conversions.h"
 #include "core/Money.h"
+#include "core/UsageArithmetic.h"
 #include "core/UsageFile.h"
+#include "ui/Backend.h"
+#include "windows/Unit2.h"
+#include "windows/Unit8.h"
+#include "windows/Unit9.h"
 
 namespace zelva::windows {
 
@@ -62,6 +67,12 @@ TForm1::TForm1(platform::Platform& platform, TrayIconResources icons)
     dxButton5.onClick = [this] { dxButton5Click(); };
     dxButton2.onClick = [this] { dxButton2Click(); };
     dxButton3.onClick = [this] { dxButton3Click(); };
+    suiButton9.onClick = [this] { suiButton9Click(); };
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer6.onTimer = [this] { Timer6Timer(); };
+    Timer7.onTimer = [this] { Timer7Timer(); };
+    Timer9.onTimer = [this] { Timer9Timer(); };
+    RxTrayIcon1.onMenuOpening = [this] { RxTrayIcon1Popup(); };
 
     Timer3.setEnabled(true);
     Timer4.setEnabled(true);
@@ -318,7 +329,7 @@ void TForm1::buildTrayMenus() {
     RxTrayIcon1.menu() = {{"-"},
                           {"   &Configurar (Liberar Acesso)   "},
                           {"-"},
-                          {kAddMinutesItem},
+                          {kAddMinutesItem, [this] { addMinutesRoute(); }},
                           {"-"},
                           {"   &Encerrar Acesso   "},
                           {"-"},
@@ -376,6 +387,9 @@ void TForm1::FormCreate() {
         platform_.files.removeFile(kStalePasswordFile);
     }
     ensureAudibleVolume();
+    if (iniciarcheckbox1.checked()) {
+        suiButton9Click();
+    }
 
     if (platform::isVistaOrLater(platform_.session)) {
         CheckBox10.hide();
@@ -458,6 +472,10 @@ void TForm1::FormShow() {
     const std::string minutesLeft = settings_.read("faltando");
     if (!minutesLeft.empty()) {
         ComboBox1.setText(minutesLeft);
+    }
+    if (iniciarcheckbox4.checked() && timeBarShown == 1 && timeBar) {
+        // Out of the operator's way; the next "Ativar" makes a new bar.
+        timeBar->hide();
     }
     timeBarShown = 0;
     ListBox1.show();
@@ -576,6 +594,11 @@ void TForm1::dxButton2Click() {
     startTimeText = currentTimeText();
     adminLoggedIn = 0;
     Timer2.setEnabled(true);
+    if (iniciarcheckbox4.checked()) {
+        timeBarShown = 1;
+        timeBar = std::make_unique<TForm6>(*this);
+        timeBar->show();
+    }
 }
 
 void TForm1::dxButton3Click() {
@@ -588,6 +611,158 @@ void TForm1::dxButton3Click() {
     hide();
     Timer1.setEnabled(false);
     Timer3.setEnabled(false);
+}
+
+void TForm1::Timer1Timer() {
+    if (Edit4.text().empty()) {
+        return;
+    }
+    const std::string now = currentTimeText();
+    const int used = core::elapsedMinutes(core::elapsedTime(Edit4.text(), now));
+    const int planned = core::parseInteger(ComboBox1.text());
+    const int left = planned - used;
+    const bool barUp = iniciarcheckbox4.checked() && timeBarShown == 1 && timeBar;
+
+    if (barUp && !tempoaberto.checked()) {
+        timeBar->setText("Foram utilizados " + std::to_string(used) + " minuto(s) - Restam " + std::to_string(left) +
+                         " minuto(s)");
+    }
+    if (tempoaberto.checked()) {
+        RxTrayIcon1.setHint(core::openTimeHint(used));
+        if (barUp) {
+            timeBar->setText("Tempo em Aberto - Foram utilizados " + std::to_string(used) + " minuto(s)");
+        }
+        settings_.write("faltando", std::to_string(used));
+    } else {
+        RxTrayIcon1.setHint(core::timedHint(left));
+        settings_.write("faltando", std::to_string(left));
+    }
+
+    if (operatorLoggedIn == 0 && used >= planned) {
+        endOfTime(used, planned);
+        if (iniciarcheckbox2.checked()) {
+            return;
+        }
+    }
+
+    if (CheckBox1.checked()) {
+        if (core::parseInteger(Edit5.text()) >= left && warningArmed == 1 && planned > 1) {
+            warningArmed = 0;
+            platform_.sound.playAsync(platform_.session.programFolder() + "tempo.wav");
+            ui::Backend::current().showCornerNotification(
+                Edit1.text(), "Restam " + std::to_string(left) + " minutos para encerrar o seu tempo.", 400, 6000);
+        }
+        if (CheckBoxPrincipal2.checked() && left <= 1 && barClosedByLock == 0 && timeBar && blinkArmed == 1) {
+            blinkArmed = 0;
+            if (iniciarcheckbox4.checked() && !timeBar->Timer2.enabled()) {
+                timeBar->startBlinking();
+            }
+        }
+    }
+}
+
+void TForm1::endOfTime(int minutesUsed, int plannedMinutes) {
+    Timer1.setEnabled(false);
+    const double price = core::activationPrice(core::parseMoney(valoredit1.text()), plannedMinutes);
+    if (core::shouldRecord({iniciarcheckbox3.checked(), valorcheckbox1.checked()}, plannedMinutes)) {
+        const platform::LocalDateTime now = platform_.clock.now();
+        endTimeText = core::formatTimeOfDay(now);
+        const core::CalendarDate today = core::dateOf(now);
+        try {
+            core::UsageFile(platform_.files, dataFolder)
+                .appendUsageRecord(today, {core::formatDate(today), startTimeText, endTimeText,
+                                           std::to_string(minutesUsed), core::formatMoney(price)});
+        } catch (const std::exception& error) {
+            // The PC is locked all the same: a message box here would leave it
+            // usable until someone pressed "OK".
+            pendingRecordError_ = error.what();
+        }
+    }
+    if (iniciarcheckbox2.checked()) {
+        platform_.session.forceLogoff();
+        return;
+    }
+    if (timeBar) {
+        timeBar->closeAllowed = 1;
+        if (iniciarcheckbox4.checked()) {
+            timeBar->closeForGood();
+        }
+    }
+    suiButton9Click();
+}
+
+void TForm1::suiButton9Click() {
+    sectionAsClicked = 1;
+    if (iniciarcheckbox4.checked() && timeBarShown == 1) {
+        barClosedByLock = 1;
+        Timer1.setEnabled(false);
+        if (timeBar) {
+            timeBar->Timer1.setEnabled(false);
+            timeBar->Timer2.setEnabled(false);
+            timeBar->closeAllowed = 1;
+            timeBar.reset();
+        }
+    }
+    timeBarShown = 0;
+    platform_.desktop.minimizeAll();
+    hide();
+    adminLoggedIn = 0;
+    platform_.desktop.pressWindowsD();
+    platform_.desktop.sleep(1000);
+    suiButton9.setEnabled(false);
+    if (lockScreen != nullptr) {
+        return;
+    }
+    TForm2 lock(*this);
+    lockScreen = &lock;
+    try {
+        lock.showModal();
+    } catch (...) {
+        lockScreen = nullptr;
+        throw;
+    }
+    lockScreen = nullptr;
+    if (!pendingRecordError_.empty()) {
+        const std::string error = std::move(pendingRecordError_);
+        pendingRecordError_.clear();
+        ui::showMessage(error);
+    }
+}
+
+void TForm1::Timer6Timer() {
+    if (timeBar) {
+        timeBar->Timer1.setEnabled(true);
+        Timer6.setEnabled(false);
+    }
+}
+
+void TForm1::Timer7Timer() {
+    if (!ComboBox1.focused()) {
+        ComboBox1.setFocus();
+    }
+    Timer7.setEnabled(false);
+}
+
+void TForm1::Timer9Timer() {
+    suiButton9.setEnabled(true);
+    Timer9.setEnabled(false);
+}
+
+void TForm1::RxTrayIcon1Popup() {
+    // The bar must not cover the menu the operator is using.
+    if (timeBar) {
+        timeBar->Timer1.setEnabled(false);
+        Timer6.setEnabled(true);
+    }
+}
+
+void TForm1::addMinutesRoute() {
+    if (promptOpen == 1 || visible()) {
+        return;
+    }
+    promptOpen = 1;
+    TForm8 dialog(*this);
+    dialog.showModal();
 }
 
 }  // namespace zelva::windows

@@ -24,6 +24,9 @@
 
 namespace zelva::windows {
 
+class TForm2;
+class TForm6;
+
 // Numbers of the icons compiled into the program.
 struct TrayIconResources {
     int idle = 0;
@@ -62,6 +65,11 @@ public:
     std::string installFolder;
     std::string dataFolder;
 
+    // The time bar of the running activation, when there is one.
+    std::unique_ptr<TForm6> timeBar;
+    // The lock screen while it is up.
+    TForm2* lockScreen = nullptr;
+
     // --- Handlers --------------------------------------------------------------
     void FormShow();
     void FormPaint();
@@ -75,6 +83,13 @@ public:
     void dxButton5Click();
     void dxButton2Click();
     void dxButton3Click();
+    void Timer1Timer();
+    void suiButton9Click();
+    void Timer6Timer();
+    void Timer7Timer();
+    void Timer9Timer();
+    void RxTrayIcon1Popup();
+    void addMinutesRoute();
 
     void loadSettings();
     void gravarinformacoes();
@@ -250,6 +265,7 @@ private:
     void bindSettings();
     void buildTrayMenus();
     void setDurationLabel(const std::string& durationText);
+    void endOfTime(int minutesUsed, int plannedMinutes);
     std::string currentTimeText();
     std::string clockPanelText();
 
@@ -259,6 +275,9 @@ private:
     core::PasswordStore passwords_;
     std::vector<SettingBinding> bindings_;
     std::unique_ptr<platform::InstanceMarker> instanceMarker_;
+    // A usage record that could not be written while the customer was at the PC
+    // is reported to the operator after the next unlock.
+    std::string pendingRecordError_;
 };
 
 }  // namespace zelva::windows
