@@ -34,6 +34,19 @@ def driver_window_is_found_and_closed():
     assert driver("close", TITLE).code == 1, "closing a missing window reports it"
 
 
+def typing_and_alt_f4_reach_the_front_window():
+    window = start_driver_window(TITLE)
+    assert driver("type", "Olá").code == 0
+    assert driver("enter").code == 0
+    assert driver("altf4", TITLE).code == 0
+    assert wait_window_gone(TITLE), "Alt+F4 closes a plain window"
+    assert exited(window)
+    lines = window.stdout.read().decode().splitlines()
+    typed = [int(line.split()[1]) for line in lines if line.startswith("char ")]
+    assert typed == [ord("O"), ord("l"), ord("á"), 13], lines
+    assert "closed by WM_CLOSE" in lines
+
+
 def keys_reach_the_desktop_when_nothing_hooks_them():
     result = driver("keys", "lwin", "ctrl+esc", "alt+tab", "a")
     assert result.lines == [
@@ -66,6 +79,7 @@ def screen_is_the_virtual_display():
 
 run(
     driver_window_is_found_and_closed,
+    typing_and_alt_f4_reach_the_front_window,
     keys_reach_the_desktop_when_nothing_hooks_them,
     registry_round_trip_keeps_portuguese_text,
     screen_is_the_virtual_display,

@@ -14,7 +14,8 @@
 //   queryendsession <title>      sends WM_QUERYENDSESSION, prints the answer, then WM_ENDSESSION(FALSE)
 //   keys <combo>...              presses each combo (lwin, ctrl+esc, alt+tab, a, ...) and reports
 //                                which of its keys GetAsyncKeyState saw down during the press
-//   window <title>               creates a visible top-level window and runs until it is closed
+//   window <title>               creates a visible top-level window and runs until it is closed,
+//                                printing each character it receives
 //   rect <title>                 window rectangle, topmost and visible
 //   screen                       primary and virtual screen sizes
 //   type <text>                  types the text as unicode key events
@@ -232,6 +233,10 @@ void pressAndRelease(WORD vk) {
 
 LRESULT CALLBACK ownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CHAR:
+            // Shows the tests what reached the window, as UTF-16 code units.
+            say(L"char " + std::to_wstring(wParam));
+            return 0;
         case WM_CLOSE:
             say(L"closed by WM_CLOSE");
             DestroyWindow(window);
@@ -366,6 +371,7 @@ int window(const std::wstring& title) {
         say(L"could not create the window");
         return kUsage;
     }
+    SetForegroundWindow(created);
     say(L"created " + describe(created));
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
