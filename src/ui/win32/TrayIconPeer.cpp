@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "platform/win32/Wide.h"
 #include "ui/win32/Win32Backend.h"
@@ -101,23 +102,33 @@ void TrayIconPeer::showMenu() {
     if (backend_ == nullptr) {
         return;
     }
-    UniqueMenu menu(CreatePopupMenu());
+    // Separators that hidden items leave at an end, or next to each other, go.
     const auto& items = icon_.menu();
-    bool any = false;
+    std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i].visible) {
             continue;
         }
+        const bool separator = items[i].caption == "-";
+        if (separator && (shown.empty() || items[shown.back()].caption == "-")) {
+            continue;
+        }
+        shown.push_back(i);
+    }
+    while (!shown.empty() && items[shown.back()].caption == "-") {
+        shown.pop_back();
+    }
+    if (shown.empty()) {
+        return;
+    }
+    UniqueMenu menu(CreatePopupMenu());
+    for (std::size_t i : shown) {
         if (items[i].caption == "-") {
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         } else {
             AppendMenuW(menu.get(), MF_STRING | (items[i].enabled ? 0 : MF_GRAYED), i + 1,
                         platform::win32::toWide(items[i].caption).c_str());
         }
-        any = true;
-    }
-    if (!any) {
-        return;
     }
     // Without the window in front the menu would not close on a click elsewhere,
     // and without the WM_NULL it would not open again at once.
