@@ -85,9 +85,6 @@ WindowedPeer::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_CONTEXTMENU && self->control_.contextMenuSuppressed()) {
         return 0;
     }
-    if (message == WM_CONTEXTMENU && self->control_.contextMenuSuppressed()) {
-        return 0;
-    }
     if (message == WM_SETFOCUS) {
         if (Form* form = self->control_.form()) {
             form->setFocusedControl(&self->control_);
