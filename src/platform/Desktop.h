@@ -41,7 +41,8 @@ public:
     virtual std::vector<std::pair<WindowId, std::string>> visibleWindows() = 0;
     virtual std::vector<std::pair<WindowId, std::string>> titledWindows() = 0;
 
-    // The primary monitor, and the rectangle covering every monitor.
+    // The primary monitor, and the rectangle covering every monitor, in the units
+    // of form bounds (pixels at 96 DPI).
     virtual Rect primaryScreen() = 0;
     virtual Rect virtualScreen() = 0;
 

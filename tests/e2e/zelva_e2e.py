@@ -191,6 +191,32 @@ def reg_delete(key, value=None):
     driver("regdel", key, *([value] if value is not None else []))
 
 
+def set_password(role, password):
+    """Stores an operator password ("administrator" or "employee") the way the
+    program does, with its own hashing, through crypto_check.exe."""
+    completed = subprocess.run(
+        ["wine", str(WIN_BUILD / "crypto_check.exe"), "set-password", role, password],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL,
+        env=_wine_env(),
+        timeout=60,
+    )
+    assert completed.returncode == 0, completed.stdout
+
+
+def native_check(*args):
+    """Runs the native zelva_native_check with the arguments; returns its output."""
+    completed = subprocess.run(
+        [str(NATIVE_BUILD / "zelva_native_check"), *map(str, args)],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.PIPE,
+        timeout=60,
+    )
+    assert completed.returncode == 0, completed.stdout
+    return completed.stdout.decode("utf-8")
+
+
 def screenshot(name):
     """Saves the whole virtual screen as <name>.png beside the test's log; returns the path."""
     SCREENSHOTS.mkdir(parents=True, exist_ok=True)

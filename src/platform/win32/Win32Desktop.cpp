@@ -156,13 +156,31 @@ std::vector<std::pair<WindowId, std::string>> Win32Desktop::titledWindows() {
     return enumerateTitled(false);
 }
 
+namespace {
+// Screen rectangles are handed out in the units of the forms' bounds (pixels at
+// 96 DPI), which the widget layer scales back with the system's DPI.
+int systemDpi() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen != nullptr) {
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : 96;
+}
+
+Rect logicalRect(int left, int top, int width, int height) {
+    const int dpi = systemDpi();
+    return Rect{MulDiv(left, 96, dpi), MulDiv(top, 96, dpi), MulDiv(width, 96, dpi), MulDiv(height, 96, dpi)};
+}
+}  // namespace
+
 Rect Win32Desktop::primaryScreen() {
-    return Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return logicalRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 Rect Win32Desktop::virtualScreen() {
-    return Rect{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return logicalRect(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
 void Win32Desktop::minimizeAll() {

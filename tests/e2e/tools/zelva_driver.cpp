@@ -22,6 +22,7 @@
 //   enter                        presses Enter
 //   dialogtext <title>           texts of the static controls and buttons of a "#32770" dialog
 //   dialogclose <title>          posts WM_CLOSE to a "#32770" dialog
+//   click <title> <caption>      presses the button with that caption inside the window, as a click does
 //   regget <key> [value]         prints "<type> <data>" of a value, or "key exists" without a value name
 //   regset <key> <value> <data> [REG_SZ|REG_DWORD]   writes a value, creating the key
 //   regdel <key> [value]         deletes a value, or the key with all it holds
@@ -573,6 +574,38 @@ int regDelete(const std::wstring& keyPath, const std::wstring* valueName) {
     return status == ERROR_SUCCESS ? kDone : kNotFound;
 }
 
+struct ButtonSearch {
+    const std::wstring* caption;
+    HWND found;
+};
+
+BOOL CALLBACK findButton(HWND child, LPARAM context) {
+    auto* search = reinterpret_cast<ButtonSearch*>(context);
+    if (_wcsicmp(className(child).c_str(), L"Button") == 0 && windowText(child) == *search->caption) {
+        search->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The parent gets the notification a real click sends, so the test does not
+// depend on which window has the focus.
+int click(const std::wstring& title, const std::wstring& caption) {
+    HWND window = findOrReport(nullptr, title);
+    if (!window)
+        return kNotFound;
+    ButtonSearch search{&caption, nullptr};
+    EnumChildWindows(window, findButton, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) {
+        say(L"no button: " + caption);
+        return kNotFound;
+    }
+    PostMessageW(GetParent(search.found), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(search.found), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(search.found));
+    say(L"clicked: " + caption);
+    return kDone;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -617,6 +650,8 @@ int wmain(int argc, wchar_t** argv) {
         return enter();
     if (command == L"dialogtext" && rest == 1)
         return dialogText(first);
+    if (command == L"click" && rest == 2)
+        return click(first, argv[3]);
     if (command == L"dialogclose" && rest == 1)
         return close(kDialogClass, first);
     if (command == L"regget" && (rest == 1 || rest == 2)) {
