@@ -48,15 +48,19 @@ def unlocked_main_window(duration):
 
 def main_window_shows_after_unlock_and_activation_refuses_logoff():
     _, process = unlocked_main_window("45")
+    time.sleep(1)  # the duration box gets the keyboard 200 ms after the unlock
     screenshot("main_window_after_unlock")
     assert driver("queryendsession", APP_TITLE).lines[0].endswith("1"), "idle: log-off allowed"
 
+    # The duration box has the keyboard and its text selected: typing replaces it,
+    # and the digit filter keeps the caret at the end.
+    driver("type", "1a2")
     assert driver("click", APP_TITLE, "Ativar").code == 0
     assert wait_until(lambda: not find_window(APP_TITLE)["visible"]), "Ativar hides the main window"
-    assert reg_get(SETTINGS_KEY, "Combobox") == "45", "Ativar saved the settings"
+    assert reg_get(SETTINGS_KEY, "Combobox") == "12", "Ativar saved the settings"
     answer = driver("queryendsession", APP_TITLE).lines[0]
     assert answer.endswith("0"), f"log-off refused during an activation: {answer}"
-    assert wait_until(lambda: reg_get(SETTINGS_KEY, "faltando") == "45", seconds=10), "the clock ticks"
+    assert wait_until(lambda: reg_get(SETTINGS_KEY, "faltando") == "12", seconds=10), "the clock ticks"
     assert process.poll() is None
 
 

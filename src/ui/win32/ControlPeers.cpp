@@ -92,6 +92,12 @@ void EditPeer::update(Property property) {
         return;
     }
     WindowedPeer::update(property);
+    if (property == Property::Text && hwnd_ && GetFocus() == hwnd_.get()) {
+        // A filter that rewrites the text as it is typed must not send the caret
+        // back to the start, or the next character would land in front.
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(hwnd_.get()));
+        SendMessageW(hwnd_.get(), EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
 }
 
 void EditPeer::command(unsigned code) {
@@ -148,6 +154,11 @@ void ComboBoxPeer::update(Property property) {
         return;
     }
     WindowedPeer::update(property);
+    if (property == Property::Text && hwnd_ && GetFocus() != nullptr && IsChild(hwnd_.get(), GetFocus())) {
+        // As for edits: the caret stays at the end of a rewritten text.
+        const auto end = static_cast<WORD>(GetWindowTextLengthW(hwnd_.get()));
+        SendMessageW(hwnd_.get(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+    }
 }
 
 void ComboBoxPeer::command(unsigned code) {
