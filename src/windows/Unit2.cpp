@@ -29,8 +29,8 @@ constexpr const char* kMakerCaption = "Morvane - ZELVA\r\nwww.zelva.example";
 
 // Browsers, messengers and players a customer may have left open.
 constexpr std::array<const char*, 10> kListedApplications = {
-    "iexplore.EXE", "firefox.exe", "msnmsgr.exe", "winamp.exe", "wmplayer.exe",
-    "googletalk.exe", "Skype.exe", "chrome.exe", "Safari.exe", "Opera.exe",
+    "iexplore.EXE",   "firefox.exe", "msnmsgr.exe", "winamp.exe", "wmplayer.exe",
+    "googletalk.exe", "Skype.exe",   "chrome.exe",  "Safari.exe", "Opera.exe",
 };
 
 // Font heights of the design are pixels at 96 DPI; fonts take points.
@@ -80,8 +80,7 @@ int sizeSetting(const std::string& text, int designSize) {
 }
 
 bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }

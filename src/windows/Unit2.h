@@ -25,7 +25,7 @@ class TForm1;
 // Task Manager is closed as soon as it opens. The main window's "Bloquear PC"
 // creates it, shows it modally and discards it.
 class TForm2 : public ui::Form {
-public:
+  public:
     explicit TForm2(TForm1& main);
     ~TForm2() override;
 
@@ -76,7 +76,7 @@ public:
     ui::Timer Timer2{"Timer2", 1500};
     ui::Timer Timer4{"Timer4", 1000};
 
-private:
+  private:
     void layOut();
     void unlock(core::OperatorRole role);
     void showClockChangeNotice();

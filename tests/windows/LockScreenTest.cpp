@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t kVolumeBeforeLock = 0x40003000u;
 
 class LockScreenTest : public MainWindowFixture {
-protected:
+  protected:
     void SetUp() override {
         registry.createKey(std::string(core::PasswordStore::kKey));
         // Few iterations: the main window's store reads them from the stored value.
@@ -120,7 +120,8 @@ TEST_P(UnlockTest, RightPasswordUnlocksAndShowsTheMainWindow) {
     EXPECT_TRUE(backend.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, UnlockTest,
+INSTANTIATE_TEST_SUITE_P(Roles,
+                         UnlockTest,
                          ::testing::Values(UnlockCase{"func", 0}, UnlockCase{"FUNC", 0}, UnlockCase{"adm", 1}));
 
 TEST_F(LockScreenTest, ModalShowingEndsWithTheUnlock) {
@@ -217,9 +218,12 @@ TEST_P(ClockChangeNoticeTest, NoticeFollowsTheRegistryValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ClockChangeNoticeTest,
-                         ::testing::Values(NoticeCase{"True", true}, NoticeCase{"true", false},
-                                           NoticeCase{"False", false}, NoticeCase{std::nullopt, false}));
+INSTANTIATE_TEST_SUITE_P(Values,
+                         ClockChangeNoticeTest,
+                         ::testing::Values(NoticeCase{"True", true},
+                                           NoticeCase{"true", false},
+                                           NoticeCase{"False", false},
+                                           NoticeCase{std::nullopt, false}));
 
 TEST_F(LockScreenTest, NoticeIsDealtWithByTheUnlock) {
     setSetting("HoraAlterada", "True");
