@@ -150,6 +150,14 @@ def listed_applications_are_ended():
 
 def right_password_unlocks():
     process = lock_at_start(HoraAlterada="True", RestamMinutos="7")
+    print(f"       screenshot: {screenshot('lock_notice')}", flush=True)
+    driver("type", "errado")
+    driver("enter")
+    assert not wait_window_gone(LOCK_TITLE, ms=1500), "a wrong password leaves the lock screen"
+    assert dialog_texts(APP_TITLE) is None, "and shows no message"
+    # A refused close request empties the entry.
+    driver("close", LOCK_TITLE)
+
     driver("type", PASSWORD.lower())
     driver("enter")
 

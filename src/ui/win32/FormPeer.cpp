@@ -155,11 +155,17 @@ void FormPeer::update(Property property) {
             applyStyles();
             break;
         case Property::Focus:
-            SetForegroundWindow(window);
-            BringWindowToTop(window);
+            // Asked for many times a second by the lock screen: a window already in
+            // front costs no z-order change, which Wine passes on to the X server.
+            if (GetForegroundWindow() != window) {
+                SetForegroundWindow(window);
+            }
+            if (GetTopWindow(nullptr) != window) {
+                BringWindowToTop(window);
+            }
             break;
         case Property::ZOrder:
-            if (form_.topmost()) {
+            if (form_.topmost() && GetTopWindow(nullptr) != window) {
                 SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             }
             break;
