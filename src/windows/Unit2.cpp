@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <exception>
 
 #include "core/Conversions.h"
 #include "platform/Errors.h"
@@ -362,7 +363,14 @@ void TForm2::unlock(core::OperatorRole role) {
     main_.platform().keyboardHook.remove();
     main_.platform().desktop.showShell();
     restoreVolume();
-    main_.settings().write("HoraAlterada", "False");
+    // The PC must not stay locked because the notice could not be reset: the
+    // unlock finishes, and the error is shown once the lock screen has closed.
+    std::exception_ptr noticeNotReset;
+    try {
+        main_.settings().write("HoraAlterada", "False");
+    } catch (const platform::RegistryError&) {
+        noticeNotReset = std::current_exception();
+    }
     if (role == core::OperatorRole::Administrator) {
         main_.adminLoggedIn = 1;
     }
@@ -370,6 +378,9 @@ void TForm2::unlock(core::OperatorRole role) {
     main_.Timer7.setEnabled(true);
     main_.Timer9.setEnabled(true);
     close();
+    if (noticeNotReset) {
+        std::rethrow_exception(noticeNotReset);
+    }
 }
 
 void TForm2::Button2Click() {

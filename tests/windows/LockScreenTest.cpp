@@ -238,6 +238,28 @@ TEST_F(LockScreenTest, NoticeIsDealtWithByTheUnlock) {
     EXPECT_FALSE(lock().Label5.visible());
 }
 
+TEST_F(LockScreenTest, UnreadableNoticeStillLocks) {
+    registry.setDword(kSettings, "HoraAlterada", 1);
+    windows::TForm2& screen = lock();
+    EXPECT_FALSE(screen.Label5.visible());
+    EXPECT_TRUE(keyboardHook.installed());
+    EXPECT_TRUE(backend.messages.empty());
+}
+
+TEST_F(LockScreenTest, NoticeThatCannotBeResetStillUnlocksAndSaysSo) {
+    windows::TForm2& screen = lock();
+    registry.denyWrites = true;
+    screen.Edit1.type("func");
+    screen.Button1.click();
+
+    EXPECT_FALSE(screen.visible());
+    EXPECT_TRUE(form->visible());
+    EXPECT_TRUE(form->Timer9.enabled());
+    EXPECT_FALSE(keyboardHook.installed());
+    ASSERT_EQ(backend.messages.size(), 1u);
+    EXPECT_NE(backend.messages[0].find("HoraAlterada"), std::string::npos) << backend.messages[0];
+}
+
 TEST_F(LockScreenTest, ClockChangedFlagShowsTheNoticeToo) {
     form->clockChanged = 1;
     setSetting("RestamMinutos", "12");
