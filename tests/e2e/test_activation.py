@@ -19,6 +19,7 @@ from zelva_e2e import (
     screenshot,
     set_password,
     start_zelva,
+    tray_shows_green_icon,
     wait_until,
     wait_window,
     wait_window_gone,
@@ -61,6 +62,7 @@ def main_window_shows_after_unlock_and_activation_refuses_logoff():
     answer = driver("queryendsession", APP_TITLE).lines[0]
     assert answer.endswith("0"), f"log-off refused during an activation: {answer}"
     assert wait_until(lambda: reg_get(SETTINGS_KEY, "faltando") == "12", seconds=10), "the clock ticks"
+    assert tray_shows_green_icon(), "the running icon is shown"
     assert process.poll() is None
 
 

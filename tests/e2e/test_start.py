@@ -12,6 +12,7 @@ from zelva_e2e import (
     reg_key_exists,
     run,
     start_zelva,
+    tray_shows_green_icon,
     wait_dialog,
     wait_until,
     wait_window,
@@ -46,6 +47,8 @@ def first_start_makes_hidden_window_settings_key_and_data_folder():
     assert wait_until(lambda: reg_key_exists(SETTINGS_KEY)), "HKCU\\Software\\ZELVA is created"
     assert wait_until(lambda: (inst.folder / "Dados").is_dir()), "Dados is made beside zelva.exe"
     assert not (elsewhere / "Dados").exists(), "not in the working folder"
+    assert wait_until(lambda: tray_shows_green_icon() is not None), "an icon is shown in the notification area"
+    assert tray_shows_green_icon() is False, "it is the grey idle clock, not the green running icon"
     assert process.poll() is None
 
 

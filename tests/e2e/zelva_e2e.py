@@ -225,6 +225,32 @@ def screenshot(name):
     return path
 
 
+def window_rect(title):
+    """(left, top, right, bottom) of the first top-level window with that title, or None."""
+    match = re.search(r"left=(-?\d+) top=(-?\d+) right=(-?\d+) bottom=(-?\d+)", driver("rect", title).out)
+    return tuple(int(part) for part in match.groups()) if match else None
+
+
+WINE_TRAY_TITLE = "Wine System Tray"
+
+
+def tray_shows_green_icon():
+    """Whether Wine's tray window shows a green icon (the running one) rather
+    than the grey clock of the idle one; None while it shows no icon."""
+    tray = find_window(WINE_TRAY_TITLE)
+    rect = window_rect(WINE_TRAY_TITLE)
+    if not tray or not tray["visible"] or not rect:
+        return None
+    left, top, right, bottom = rect
+    shot = screenshot("tray")
+    out = subprocess.run(
+        ["convert", str(shot), "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
+         "-fx", "(g-r>0.25 && g-b>0.25) ? 1 : 0", "-format", "%[fx:mean]", "info:"],
+        stdout=subprocess.PIPE, check=True,
+    ).stdout.decode()
+    return float(out) > 0.01
+
+
 def wait_until(condition, seconds=15, step=0.2):
     """Polls condition() until it is truthy; returns its last value."""
     deadline = time.monotonic() + seconds
