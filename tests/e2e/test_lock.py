@@ -5,7 +5,6 @@ once, ends the listed browsers when asked to, and goes away with the password.""
 
 import re
 import shutil
-import subprocess
 import time
 
 from zelva_e2e import (
@@ -22,6 +21,7 @@ from zelva_e2e import (
     reg_set,
     run,
     screenshot,
+    set_password,
     start_windows_program,
     start_zelva,
     wait_until,
@@ -35,21 +35,9 @@ TASK_MANAGER_TITLE = "Gerenciador de Tarefas do Windows"
 PASSWORD = "SEGREDO"
 
 
-def set_administrator_password(password):
-    """Stores the password the way the program does, with its own hashing."""
-    completed = subprocess.run(
-        ["wine", str(WIN_BUILD / "crypto_check.exe"), "set-password", "administrator", password],
-        stdin=subprocess.DEVNULL,
-        stdout=subprocess.PIPE,
-        stderr=subprocess.DEVNULL,
-        timeout=60,
-    )
-    assert completed.returncode == 0, completed.stdout
-
-
 def lock_at_start(**settings):
     """zelva.exe started with the lock screen option on; returns once the lock screen is up."""
-    set_administrator_password(PASSWORD)
+    set_password("administrator", PASSWORD)
     reg_set(SETTINGS_KEY, "iniciarcheckbox1", "True")
     for name, value in settings.items():
         reg_set(SETTINGS_KEY, name, value)

@@ -11,11 +11,7 @@ namespace {
 class AddMinutesTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        registry.createKey(std::string(core::PasswordStore::kKey));
-        // Few iterations: the main window's store reads them from the stored value.
-        core::PasswordStore quick(registry, crypto, 1000);
-        quick.setAdministratorPassword("ADM");
-        quick.setEmployeePassword("FUNC");
+        storeOperatorPasswords();
         start();
     }
 

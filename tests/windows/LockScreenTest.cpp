@@ -13,11 +13,7 @@ constexpr std::uint32_t kVolumeBeforeLock = 0x40003000u;
 class LockScreenTest : public MainWindowFixture {
   protected:
     void SetUp() override {
-        registry.createKey(std::string(core::PasswordStore::kKey));
-        // Few iterations: the main window's store reads them from the stored value.
-        core::PasswordStore quick(registry, crypto, 1000);
-        quick.setAdministratorPassword("ADM");
-        quick.setEmployeePassword("FUNC");
+        storeOperatorPasswords();
         sound.volume = kVolumeBeforeLock;
         start();
     }

@@ -49,6 +49,15 @@ protected:
         return *form;
     }
 
+    // Stores the two operator passwords "ADM" and "FUNC" with few iterations, so
+    // checks stay fast: the main window's store reads the count from the value.
+    void storeOperatorPasswords() {
+        registry.createKey(std::string(core::PasswordStore::kKey));
+        core::PasswordStore quick(registry, crypto, 1000);
+        quick.setAdministratorPassword("ADM");
+        quick.setEmployeePassword("FUNC");
+    }
+
     // An operator logged in: the main window is shown.
     void logIn() {
         form->operatorLoggedIn = 1;
