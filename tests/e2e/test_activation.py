@@ -26,13 +26,15 @@ from zelva_e2e import (
 )
 
 LOCK_TITLE = "Zelva - Tela de Bloqueio"
+PASSWORD_KEY = r"HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion"
 PASSWORD = "CAIXA"
 
 
 def unlocked_main_window(duration):
-    """zelva.exe started locked, then unlocked with the employee password."""
+    """zelva.exe started locked, then unlocked with the employee password, whose
+    protected value was made natively (OpenSSL): zelva.exe verifies it with CNG."""
     set_password("administrator", "DONO")
-    set_password("employee", PASSWORD)
+    reg_set(PASSWORD_KEY, "Proini2", native_check("protect", PASSWORD).strip())
     reg_set(SETTINGS_KEY, "iniciarcheckbox1", "True")
     reg_set(SETTINGS_KEY, "Combobox", duration)
     reg_set(SETTINGS_KEY, "faltando", duration)  # the minutes left win over the duration
