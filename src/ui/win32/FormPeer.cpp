@@ -4,6 +4,7 @@
 #include "ui/win32/ChildPeer.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Drawing.h"
+#include "ui/win32/MouseTracking.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace zelva::ui::win32 {
@@ -140,6 +141,7 @@ void FormPeer::update(Property property) {
                 show();
             } else {
                 ShowWindow(window, SW_HIDE);
+                endMouseTrackingWithin(window);
             }
             break;
         case Property::Enabled:

@@ -7,6 +7,7 @@
 #include "ui/win32/Container.h"
 #include "ui/win32/Drawing.h"
 #include "ui/win32/Guard.h"
+#include "ui/win32/MouseTracking.h"
 
 namespace zelva::ui::win32 {
 
@@ -111,9 +112,14 @@ void WindowedPeer::update(Property property) {
         case Property::Text:
             setWindowText(hwnd_.get(), control_.text());
             break;
-        case Property::Visible:
-            ShowWindow(hwnd_.get(), shouldShow() ? SW_SHOWNA : SW_HIDE);
+        case Property::Visible: {
+            const bool shown = shouldShow();
+            ShowWindow(hwnd_.get(), shown ? SW_SHOWNA : SW_HIDE);
+            if (!shown) {
+                endMouseTrackingWithin(hwnd_.get());
+            }
             break;
+        }
         case Property::Enabled:
             EnableWindow(hwnd_.get(), control_.enabled() ? TRUE : FALSE);
             break;
