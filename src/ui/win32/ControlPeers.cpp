@@ -303,13 +303,21 @@ void StatusBarPeer::applyPanels() {
     if (window == nullptr) {
         return;
     }
+    // The clock rewrites one panel every second: only what changed goes to the
+    // bar, as new parts repaint all of it.
     const auto& panels = bar_.panels();
-    if (panels.empty()) {
-        SendMessageW(window, SB_SIMPLE, TRUE, 0);
-        SendMessageW(window, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(toWide(bar_.text()).c_str()));
+    const bool simple = panels.empty();
+    if (!applied_ || simple != appliedSimple_) {
+        SendMessageW(window, SB_SIMPLE, simple ? TRUE : FALSE, 0);
+        appliedSimple_ = simple;
+        appliedEdges_.clear();
+        appliedTexts_.clear();
+    }
+    applied_ = true;
+    if (simple) {
+        setPanelText(SB_SIMPLEID, 0, bar_.text());
         return;
     }
-    SendMessageW(window, SB_SIMPLE, FALSE, 0);
     std::vector<int> edges;
     int right = 0;
     for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -317,10 +325,25 @@ void StatusBarPeer::applyPanels() {
         // The last panel takes the rest of the bar.
         edges.push_back(i + 1 == panels.size() ? -1 : scaled(right, containerDpi()));
     }
-    SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        SendMessageW(window, SB_SETTEXTW, i, reinterpret_cast<LPARAM>(toWide(panels[i].text).c_str()));
+    if (edges != appliedEdges_) {
+        SendMessageW(window, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+        appliedEdges_ = edges;
+        appliedTexts_.clear();
     }
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        setPanelText(static_cast<int>(i), i, panels[i].text);
+    }
+}
+
+void StatusBarPeer::setPanelText(int part, std::size_t slot, const std::string& text) {
+    if (slot < appliedTexts_.size() && appliedTexts_[slot] == text) {
+        return;
+    }
+    SendMessageW(hwnd_.get(), SB_SETTEXTW, part, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+    if (appliedTexts_.size() <= slot) {
+        appliedTexts_.resize(slot + 1);
+    }
+    appliedTexts_[slot] = text;
 }
 
 void StatusBarPeer::update(Property property) {

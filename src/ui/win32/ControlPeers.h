@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -97,7 +100,16 @@ class StatusBarPeer : public WindowedPeer {
 
   private:
     void applyPanels();
+    // Sends one part's text unless the bar already shows it; `slot` is where
+    // that text is remembered.
+    void setPanelText(int part, std::size_t slot, const std::string& text);
+
     StatusBar& bar_;
+    // What the bar window was last given.
+    bool applied_ = false;
+    bool appliedSimple_ = false;
+    std::vector<int> appliedEdges_;
+    std::vector<std::string> appliedTexts_;
 };
 
 }  // namespace zelva::ui::win32
