@@ -5,7 +5,7 @@
 
 #include "ui/win32/ChildPeer.h"
 #include "ui/win32/Drawing.h"
-#include "ui/win32/Guard.h"
+#include "ui/win32/OwnedWindowProc.h"
 
 #include "resource_ids.h"
 
@@ -63,21 +63,7 @@ void Container::destroyWindow() {
 }
 
 LRESULT CALLBACK Container::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Container*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_.reset(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Container*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_.release();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return guarded([&] { return self->handleMessage(message, wParam, lParam); });
+    return ownedWindowProc<Container, &Container::hwnd_, &Container::handleMessage>(window, message, wParam, lParam);
 }
 
 LRESULT Container::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

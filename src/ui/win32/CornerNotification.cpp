@@ -6,7 +6,7 @@
 #include "ui/Types.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/Drawing.h"
-#include "ui/win32/Guard.h"
+#include "ui/win32/OwnedWindowProc.h"
 
 namespace zelva::ui::win32 {
 
@@ -60,21 +60,8 @@ CornerNotification::~CornerNotification() {
 }
 
 LRESULT CALLBACK CornerNotification::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CornerNotification*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_.reset(window);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CornerNotification*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_.release();
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return guarded([&] { return self->handleMessage(message, wParam, lParam); });
+    return ownedWindowProc<CornerNotification, &CornerNotification::hwnd_, &CornerNotification::handleMessage>(
+        window, message, wParam, lParam);
 }
 
 LRESULT CornerNotification::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
