@@ -135,7 +135,6 @@ void TForm1::layOut() {
     PageControlBloqueios.setBounds({8, 16, 340, 212});
     Label54.setBounds({8, 8, 320, 16});
     Edit6.setBounds({8, 28, 220, 21});
-    Edit6.setUpperCase(false);
     ListBox1.setBounds({8, 54, 220, 100});
     suiButton12.setBounds({236, 27, 90, 24});
     suiButton10.setBounds({236, 56, 90, 24});
