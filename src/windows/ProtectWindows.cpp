@@ -47,6 +47,11 @@ TForm1::TForm1(platform::Platform& platform, TrayIconResources icons)
     setClientSize(458, 302);
     layOut();
     bindSettings();
+    // The options start with their design values, from the one table that also
+    // names them in the registry.
+    for (const SettingBinding& binding : bindings_) {
+        binding.apply(binding.setting->defaultText);
+    }
     buildTrayMenus();
 
     onShow = [this] { FormShow(); };
@@ -106,7 +111,6 @@ void TForm1::layOut() {
     Label2.setBounds({40, 20, 120, 16});
     ComboBox1.setBounds({10, 42, 144, 21});
     ComboBox1.setItems({"10", "15", "20", "30", "45", "60", "90", "120", "150", "180", "210", "240", "270", "300"});
-    ComboBox1.setText("45");
     tempoaberto.setBounds({10, 74, 150, 17});
     GroupBoxTempo.setBounds({180, 16, 168, 104});
     LabelInicio.setBounds({10, 26, 50, 16});
@@ -118,14 +122,11 @@ void TForm1::layOut() {
         shown->setAlignment(ui::Alignment::Center);
     }
     CheckBox1.setBounds({8, 128, 262, 17});
-    CheckBox1.setChecked(true);
     Edit5.setBounds({272, 126, 30, 21});
-    Edit5.setText("5");
     LabelMinutosAviso.setBounds({306, 129, 48, 16});
     CheckBoxPrincipal2.setBounds({8, 152, 340, 17});
     GroupBoxAviso.setBounds({8, 176, 340, 50});
     Edit1.setBounds({10, 20, 320, 21});
-    Edit1.setText("MORVANE - ZELVA");
     Edit4.setBounds({0, 0, 60, 21});
     Edit4.hide();
     dxButton5.setBounds({0, 0, 60, 21});
@@ -167,37 +168,18 @@ void TForm1::layOut() {
                    LabelCorPiscar1, texto1edit5, texto1checkbox1, texto1checkbox2);
     layOutTextPage(texto2edit1, LabelFonte2, texto2edit2, LabelCor2, texto2edit3, LabelTamanho2, texto2edit4,
                    LabelCorPiscar2, texto2edit5, texto2checkbox1, texto2checkbox2);
-    texto1edit1.setText("Tempo Encerrado!");
-    texto2edit1.setText("Zelva");
-    for (ui::Edit* font : {&texto1edit2, &texto2edit2}) {
-        font->setText("Lucida Bright");
-    }
-    for (ui::Edit* color : {&texto1edit3, &texto2edit3}) {
-        color->setText("0");
-    }
-    for (ui::Edit* size : {&texto1edit4, &texto2edit4}) {
-        size->setText("45");
-    }
-    for (ui::Edit* blink : {&texto1edit5, &texto2edit5}) {
-        blink->setText("10158080");
-    }
-    texto1checkbox1.setChecked(true);
     LabelCaminhoImagem.setBounds({8, 10, 200, 16});
     imagemedit1.setBounds({8, 28, 320, 21});
     LabelExemploImagem.setBounds({8, 52, 320, 16});
     LabelAltura.setBounds({8, 80, 110, 16});
     imagemspim1.setBounds({124, 78, 60, 21});
-    imagemspim1.setText("121");
     LabelLargura.setBounds({8, 106, 110, 16});
     imagemspim2.setBounds({124, 104, 60, 21});
-    imagemspim2.setText("257");
     LabelCorTela.setBounds({8, 132, 110, 16});
     imagemedit2.setBounds({124, 130, 100, 21});
-    imagemedit2.setText("$00E8E8E8");
     imagemcheckbox1.setBounds({8, 160, 300, 17});
     LabelValor.setBounds({8, 12, 220, 16});
     valoredit1.setBounds({232, 10, 90, 21});
-    valoredit1.setText("1");
     valoredit1.setAlignment(ui::Alignment::Right);
     valorcheckbox1.setBounds({8, 40, 320, 17});
     LabelDataInicial.setBounds({8, 74, 50, 30});
@@ -215,8 +197,6 @@ void TForm1::layOut() {
         switchTop += 24;
     }
     LabelNavegadores.setBounds({26, switchTop - 4, 310, 16});
-    iniciarcheckbox4.setChecked(true);
-    iniciarcheckbox6.setChecked(true);
 
     // "Senhas"
     senhasesenhas.setBounds({8, 16, 340, 212});
@@ -256,20 +236,18 @@ void TForm1::bindSettings() {
                              [&control](const std::string& value) { control.setText(value); }});
     };
     const auto integer = [this](const char* name, ui::Control& control) {
-        bindings_.push_back({&optionNamed(name), [&control] { return std::to_string(core::parseInteger(control.text())); },
-                             [&control](const std::string& value) {
-                                 control.setText(std::to_string(core::parseInteger(value)));
-                             }});
+        bindings_.push_back(
+            {&optionNamed(name), [&control] { return std::to_string(core::parseInteger(control.text())); },
+             [&control](const std::string& value) { control.setText(std::to_string(core::parseInteger(value))); }});
     };
     const auto boolean = [this](const char* name, ui::CheckBox& box) {
         bindings_.push_back({&optionNamed(name), [&box] { return core::formatBoolean(box.checked()); },
                              [&box](const std::string& value) { box.setChecked(core::parseBoolean(value)); }});
     };
     const auto money = [this](const char* name, ui::Control& control) {
-        bindings_.push_back({&optionNamed(name), [&control] { return core::formatMoney(core::parseMoney(control.text())); },
-                             [&control](const std::string& value) {
-                                 control.setText(core::formatMoney(core::parseMoney(value)));
-                             }});
+        bindings_.push_back(
+            {&optionNamed(name), [&control] { return core::formatMoney(core::parseMoney(control.text())); },
+             [&control](const std::string& value) { control.setText(core::formatMoney(core::parseMoney(value))); }});
     };
     text("Editfalta", Edit5);
     boolean("Checkavisar", CheckBox1);
@@ -306,35 +284,24 @@ void TForm1::bindSettings() {
     boolean("iniciarcheckbox5", iniciarcheckbox5);
     boolean("iniciarcheckbox6", iniciarcheckbox6);
     // The Start-menu box is stored as ticked only where it can act: before Vista.
-    bindings_.push_back({&optionNamed("menuiniciarcheckbox10"),
-                         [this] {
-                             return core::formatBoolean(CheckBox10.checked() &&
-                                                        !platform::isVistaOrLater(platform_.session));
-                         },
-                         [this](const std::string& value) {
-                             if (!platform::isVistaOrLater(platform_.session)) {
-                                 CheckBox10.setChecked(core::parseBoolean(value));
-                             }
-                         }});
+    bindings_.push_back(
+        {&optionNamed("menuiniciarcheckbox10"),
+         [this] { return core::formatBoolean(CheckBox10.checked() && !platform::isVistaOrLater(platform_.session)); },
+         [this](const std::string& value) {
+             if (!platform::isVistaOrLater(platform_.session)) {
+                 CheckBox10.setChecked(core::parseBoolean(value));
+             }
+         }});
 }
 
 void TForm1::buildTrayMenus() {
-    RxTrayIcon2.menu() = {{"-"},
-                          {"   &Configurar (Liberar Acesso)   "},
-                          {"-"},
-                          {"   &Fechar   "},
-                          {"-"},
-                          {"   Morvane - ZELVA"}};
-    RxTrayIcon1.menu() = {{"-"},
-                          {"   &Configurar (Liberar Acesso)   "},
-                          {"-"},
-                          {kAddMinutesItem, [this] { addMinutesRoute(); }},
-                          {"-"},
-                          {"   &Encerrar Acesso   "},
-                          {"-"},
-                          {"   &Fechar   "},
-                          {"-"},
-                          {"   Morvane - ZELVA"}};
+    RxTrayIcon2.menu() = {
+        {"-"}, {"   &Configurar (Liberar Acesso)   "}, {"-"}, {"   &Fechar   "}, {"-"}, {"   Morvane - ZELVA"}};
+    RxTrayIcon1.menu() = {{"-"}, {"   &Configurar (Liberar Acesso)   "},
+                          {"-"}, {kAddMinutesItem, [this] { addMinutesRoute(); }},
+                          {"-"}, {"   &Encerrar Acesso   "},
+                          {"-"}, {"   &Fechar   "},
+                          {"-"}, {"   Morvane - ZELVA"}};
 }
 
 std::string TForm1::currentTimeText() {

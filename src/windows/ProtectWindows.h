@@ -38,7 +38,7 @@ struct TrayIconResources {
 // the tray icons, the long-lived timers). It exists for the whole run, hidden
 // whenever no operator is logged in, and cannot be closed.
 class TForm1 : public ui::Form {
-public:
+  public:
     TForm1(platform::Platform& platform, TrayIconResources icons);
     ~TForm1() override;
 
@@ -140,7 +140,7 @@ public:
                                     "Piscar barra do tempo quando faltar menos de 1 minuto."};
     ui::GroupBox GroupBoxAviso{&GroupBox1, "GroupBoxAviso", "Avisar - Título da Mensagem"};
     ui::Edit Edit1{&GroupBoxAviso, "Edit1"};
-    ui::Edit Edit4{&GroupBox1, "Edit4"};                        // reference time, never shown
+    ui::Edit Edit4{&GroupBox1, "Edit4"};                         // reference time, never shown
     ui::Button dxButton5{&GroupBox1, "dxButton5", "Atualizar"};  // never shown
 
     // --- "Bloqueios" -------------------------------------------------------------
@@ -254,7 +254,7 @@ public:
     ui::Button suiButton9{this, "suiButton9", "Bloquear PC"};
     ui::StatusBar StatusBar1{this, "StatusBar1"};
 
-private:
+  private:
     struct SettingBinding {
         const core::OptionSetting* setting;
         std::function<std::string()> save;
