@@ -39,21 +39,14 @@ std::optional<std::string> Win32Registry::readString(const std::string& key, con
         DWORD type = 0;
         DWORD size = 0;
         status = RegQueryValueExW(handle.get(), wideName.c_str(), nullptr, &type, nullptr, &size);
-        if (status == ERROR_FILE_NOT_FOUND) {
-            return std::nullopt;
-        }
-        if (status != ERROR_SUCCESS) {
-            throw RegistryError("Cannot read '" + name + "': " + systemMessage(static_cast<unsigned long>(status)));
-        }
-        if (type != REG_SZ) {
-            throw RegistryError("Invalid data type for '" + name + "'");
-        }
-        buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
-        size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-        status = RegQueryValueExW(handle.get(), wideName.c_str(), nullptr, &type,
-                                  reinterpret_cast<BYTE*>(buffer.data()), &size);
-        if (status == ERROR_MORE_DATA) {
-            continue;
+        if (status == ERROR_SUCCESS) {
+            buffer.assign(size / sizeof(wchar_t) + 1, L'\0');
+            size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+            status = RegQueryValueExW(handle.get(), wideName.c_str(), nullptr, &type,
+                                      reinterpret_cast<BYTE*>(buffer.data()), &size);
+            if (status == ERROR_MORE_DATA) {
+                continue;
+            }
         }
         if (status == ERROR_FILE_NOT_FOUND) {
             return std::nullopt;
